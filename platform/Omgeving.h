@@ -1,0 +1,79 @@
+#pragma once
+// Beep, message boxes and modal windows behind one small interface, made
+// once at start-up beside AdmMain and passed by reference to every window:
+// QtOmgeving for the program, a test implementation (tests/VensterTest.h)
+// that counts beeps, records messages and answers every modal window from a
+// script, so that no test waits for a user.
+
+#include <QString>
+
+class QDialog;
+
+// Message box styles (added: buttons + icon + default button) and answers.
+enum Berichtstijl : int {
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbAbortRetryIgnore = 2,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbRetryCancel = 5,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+    vbDefaultButton1 = 0,
+    vbDefaultButton2 = 256,
+    vbDefaultButton3 = 512,
+};
+
+enum Berichtantwoord : int {
+    vbOK = 1,
+    vbCancel = 2,
+    vbAbort = 3,
+    vbRetry = 4,
+    vbIgnore = 5,
+    vbYes = 6,
+    vbNo = 7,
+};
+
+inline constexpr const char* Programmatitel = "Morvaldiek";
+
+class Omgeving {
+public:
+    virtual ~Omgeving() = default;
+
+    virtual void Piep() = 0;
+
+    // Shows a message box and returns the answer of the button pressed; an
+    // empty title gives the program title.
+    int Bericht(const QString& tekst, int stijl = vbOKOnly, const QString& titel = QString());
+
+    // Shows the dialog modally and returns its result. When it has closed,
+    // the window that opened it (its parent) is activated (Form_Activate),
+    // as after every modal window of the program.
+    int Modaal(QDialog& dialoog);
+
+protected:
+    virtual int ToonBericht(const QString& tekst, int stijl, const QString& titel) = 0;
+    virtual int ToonModaal(QDialog& dialoog) = 0;
+};
+
+// The program's own: QApplication::beep, QMessageBox, QDialog::exec.
+class QtOmgeving : public Omgeving {
+public:
+    void Piep() override;
+
+protected:
+    int ToonBericht(const QString& tekst, int stijl, const QString& titel) override;
+    int ToonModaal(QDialog& dialoog) override;
+};
+
+// The answers a message box of this style offers, left to right (at most three).
+int BerichtKnoppen(int stijl, int (&knoppen)[3]);
+
+// The answer of the default button of the style.
+int StandaardAntwoord(int stijl);
+
+// The error message of the file and print commands: "Foutmelding:", two
+// line feeds, the description and three blanks; exclamation icon, program title.
+void Foutmelding(Omgeving& omgeving, const QString& omschrijving);
