@@ -5,7 +5,6 @@
 #include "core/Toegangslijst.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <charconv>
 #include <climits>
@@ -22,7 +21,6 @@
 #include <optional>
 #include <pwd.h>
 #include <string_view>
-#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -70,20 +68,17 @@ std::string Doel(const std::string& pad, struct stat& st, bool& bestaat)
 class Descriptor {
 public:
     Descriptor(Bestandssysteem& systeem, int fd) : systeem_(systeem), fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            systeem_.close(fd_);
-    }
+    ~Descriptor() { sluit(); }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     int fd() const { return fd_; }
     // Takes over an open descriptor, to close it in its turn.
     void neem(int fd) { fd_ = fd; }
-    // The close's own result: a write that could not be completed may show only here.
+    // The close's own result (0 where none was open): a write that could not
+    // be completed may show only here.
     int sluit()
     {
-        const int r = systeem_.close(fd_);
+        const int r = fd_ >= 0 ? systeem_.close(fd_) : 0;
         fd_ = -1;
         return r;
     }
@@ -91,72 +86,6 @@ public:
 private:
     Bestandssysteem& systeem_;
     int fd_;
-};
-
-// While it lives after Begin, the save waits for its folder's lock: the
-// wait's end is told on every way out, also when the save gives up.
-class Slotwacht {
-public:
-    explicit Slotwacht(Bestandssysteem& systeem) : systeem_(systeem) {}
-    ~Slotwacht()
-    {
-        if (begonnen_)
-            systeem_.slotwacht(false);
-    }
-    Slotwacht(const Slotwacht&) = delete;
-    Slotwacht& operator=(const Slotwacht&) = delete;
-    void Begin()
-    {
-        if (!begonnen_)
-            systeem_.slotwacht(true);
-        begonnen_ = true;
-    }
-
-private:
-    Bestandssysteem& systeem_;
-    bool begonnen_ = false;
-};
-
-// The save lock of a folder, held while the object lives (see
-// SchrijfBestandVeilig). Polled rather than waited for in the call, so that
-// the wait has a bound; the pauses stay short, so that a save that ends is
-// soon followed by the waiting one. The folder stays open also when it
-// cannot be locked, so that it can be synced after the rename.
-class Mapslot {
-public:
-    Mapslot(Bestandssysteem& systeem, const std::string& map, const std::string& pad, useconds_t maxWacht)
-        : map_(systeem, systeem.open(map.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0))
-    {
-        if (map_.fd() < 0) {
-            if (errno == EACCES)
-                return;  // a folder one may write but not read: no lock to take
-            SysteemFout(errno, pad);
-        }
-        Slotwacht wacht(systeem);
-        useconds_t gewacht = 0, pauze = 500;
-        while (systeem.flock(map_.fd(), LOCK_EX | LOCK_NB) != 0) {
-            if (errno == EINTR)
-                continue;
-            if (errno != EWOULDBLOCK)
-                return;  // a folder that cannot be locked (NFS gives EBADF, ENOLCK)
-            if (gewacht >= maxWacht)
-                throw Foutbij(FoutMapBezet, pad);
-            wacht.Begin();
-            systeem.usleep(pauze);
-            gewacht += pauze;
-            pauze = std::min<useconds_t>(2 * pauze, 5000);
-        }
-        vast_ = true;
-    }
-
-    // The open folder; -1 where it may not be read (nor listed).
-    int fd() const { return map_.fd(); }
-    // Whether this save holds the folder's lock.
-    bool vast() const { return vast_; }
-
-private:
-    Descriptor map_;  // closing it gives the lock back
-    bool vast_ = false;
 };
 
 std::uint64_t Fnv1a(std::string_view tekst)
@@ -181,8 +110,10 @@ std::string Hex(std::uint64_t getal)
     return hex;
 }
 
+constexpr std::string_view Begin = ".morvaldiek-", Eind = ".tmp";
+
 // What every temporary name of a save of the file called `naam` begins with.
-std::string Stam(const std::string& naam) { return ".morvaldiek-" + Hex(Fnv1a(naam)); }
+std::string Stam(const std::string& naam) { return std::string(Begin) + Hex(Fnv1a(naam)); }
 
 // The start of process `proces` ("self" or its id), field 22 of its stat in
 // /proc, and whether it has ended (a zombie, field 3); false when that cannot
@@ -229,22 +160,18 @@ bool IsGetal(std::string_view deel, Getal& getal)
     return r.ec == std::errc() && r.ptr == deel.data() + deel.size();
 }
 
-constexpr std::string_view Begin = ".morvaldiek-", Eind = ".tmp";
-constexpr std::size_t Stamlengte = Begin.size() + 16;  // see Stam
-
-// Whether a name is one a save of this program (this version or an older
-// one) gives a temporary file: its prefix, the 16 hex digits of its target,
-// and nothing or a part of its own after a hyphen.
+// Whether a name is one a save gives its temporary file (TijdelijkeNaam):
+// the prefix, 16 hex digits of its target, a hyphen and a part of its own.
 bool IsTijdelijk(std::string_view naam)
 {
-    if (!naam.starts_with(Begin) || !naam.ends_with(Eind) || naam.size() < Stamlengte + Eind.size())
+    if (!naam.starts_with(Begin) || !naam.ends_with(Eind) || naam.size() < Begin.size() + 18 + Eind.size())
         return false;
     naam = naam.substr(Begin.size(), naam.size() - Begin.size() - Eind.size());
-    return IsHex16(naam.substr(0, 16)) && (naam.size() == 16 || (naam[16] == '-' && naam.size() > 17));
+    return IsHex16(naam.substr(0, 16)) && naam[16] == '-';
 }
 
 // The mark in the name of a save's temporary file (see TijdelijkeNaam);
-// false for any other name.
+// false for any other name, and for one without a mark.
 bool MerkVan(std::string_view naam, Procesmerk& merk)
 {
     if (!naam.starts_with(Begin) || !naam.ends_with(Eind))
@@ -284,316 +211,64 @@ bool Leeft(Bestandssysteem& systeem, const Procesmerk& merk)
 // killed save's whatever its name says: a save takes milliseconds.
 constexpr time_t Levensduur = 3600;
 
-// How many saves of one file may hold a claim at once (Claimnaam).
-constexpr int Claimplaatsen = 4;
-
-// The size of a folder whose entries fit in one block: listing more costs
-// more than a claim (some 0.3 µs an entry), in a folder of a thousand files
-// more than the save itself.
-constexpr off_t Kleinemap = 4096;
-
-// Name k (1..Claimplaatsen) of a claim: a symbolic link, made by a save
-// before its temporary file and removed after its rename, that names that
-// file (by its own part, see Claimtekst). Few and known from the target's
-// name alone, so that the next save finds what a killed save left without
-// listing the folder, which costs much in a large one and cannot be done in
-// one the user may not read.
-std::string Claimnaam(const std::string& naam, int k) { return Stam(naam) + "-" + std::to_string(k) + ".tmp"; }
-
-// The grave of the claims of a file, `stam` its Stam: a symbolic link that
-// says who holds it, as a claim says it. Where the saves of a machine do not
-// take turns through the folder's lock, only the save that made it removes
-// a claim whose save is gone, and only while it holds it: so no two saves
-// remove one claim, and none removes a claim made at its name since another
-// removed the gone one. A grave a killed save left goes as a claim does.
-std::string Grafnaam(std::string_view stam) { return std::string(stam) + "-weg.tmp"; }
-
-// How long a grave of another machine may stand before it is taken for a
-// killed save's: a save holds it for a moment.
-constexpr time_t Grafduur = 60;
-
-bool IsGrafnaam(std::string_view naam)
-{
-    return IsTijdelijk(naam) && naam.substr(Stamlengte) == "-weg.tmp";
-}
-
-bool IsClaimnaam(std::string_view naam)
-{
-    if (!IsTijdelijk(naam))
-        return false;
-    const auto deel = naam.substr(Begin.size(), naam.size() - Begin.size() - Eind.size());
-    int k = 0;
-    return deel.size() > 17 && IsGetal(deel.substr(17), k) && k >= 1 && k <= Claimplaatsen;
-}
-
-// The temporary name of a save of the file called `naam` by a process of
-// mark `merk` (nullptr: none known), `uniek` its own.
-std::string EigenNaam(const std::string& naam, const Procesmerk* merk, std::uint64_t uniek)
-{
-    return merk ? TijdelijkeNaam(naam, *merk, uniek) : Stam(naam) + "-" + Hex(uniek) + ".tmp";
-}
-
-// What a claim says of the temporary file `bestand` it names: that file's
-// name without its target's part, short, so that the link fits in its inode.
-// A save's grave says the same of the file the save makes.
-std::string Claimtekst(const std::string& bestand)
-{
-    return bestand.substr(Stamlengte + 1, bestand.size() - Stamlengte - 1 - Eind.size());
-}
-
-// The temporary file that claim `claim` names by `tekst`; empty where that
-// is no temporary file of the claim's target.
-std::string ClaimBestand(const std::string& claim, const std::string& tekst)
-{
-    if (tekst.find('/') != std::string::npos)
-        return {};
-    std::string bestand = claim.substr(0, Stamlengte) + "-" + tekst + std::string(Eind);
-    return IsTijdelijk(bestand) && !IsClaimnaam(bestand) ? bestand : std::string();
-}
-
-// What the symbolic link at `pad` says (empty where it says nothing a claim
-// or grave says); `link` false where it is no symbolic link.
-std::string Linktekst(Bestandssysteem& systeem, const std::string& pad, bool& link)
-{
-    char buf[256];
-    const ssize_t n = systeem.readlink(pad.c_str(), buf, sizeof buf);
-    link = n >= 0 || errno != EINVAL;
-    return n > 0 && static_cast<std::size_t>(n) < sizeof buf ? std::string(buf, static_cast<std::size_t>(n)) : "";
-}
-
-// A folder as a save of this process left it under the folder's lock.
-struct Mapstand {
-    dev_t dev = 0;
-    ino_t ino = 0;
-    timespec gewijzigd {};
-};
-
-// What the save knows of its own process, worked out once a process (a child
-// made by fork works out its own): its mark, where /proc tells it, where the
-// unique part of its temporary names comes from, and the last few folders
-// it saved in under their lock as it left them.
-struct Eigenproces {
-    std::mutex slot;
-    pid_t pid = 0;
-    bool gemerkt = false;
-    Procesmerk merk;
-    std::uint64_t zaad = 0, teller = 0;
-    std::array<Mapstand, 8> mappen {};
-    std::size_t volgende = 0;
-};
-
-// This process's, worked out anew in a new process; its lock held by the
-// caller.
-Eigenproces& Proces(std::unique_lock<std::mutex>& vast)
-{
-    static Eigenproces eigen;
-    vast = std::unique_lock<std::mutex>(eigen.slot);
-    return eigen;
-}
-
-// This process's mark (nullptr where /proc cannot tell it) and eight bytes
-// no other save draws too: from the process and a count of its saves, mixed
-// with random bytes drawn once (or else the clock), so that a name without
-// a mark is its own too.
+// This process's mark (nullptr where /proc cannot tell it, see
+// EigenProcesmerk) and eight bytes no other save draws too: from the process
+// and a count of its saves, mixed with random bytes drawn once (or else the
+// clock), so that a name without a mark is its own too. Worked out once a
+// process: a child made by fork works out its own.
 const Procesmerk* EigenMerkEnUniek(Bestandssysteem& systeem, Procesmerk& merk, std::uint64_t& uniek)
 {
-    std::unique_lock<std::mutex> vast;
-    Eigenproces& eigen = Proces(vast);
-    const pid_t pid = ::getpid();
-    if (eigen.pid != pid) {
-        eigen.pid = pid;
-        eigen.gemerkt = EigenProcesmerk(systeem, eigen.merk);
-        if (::getrandom(&eigen.zaad, sizeof eigen.zaad, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof eigen.zaad)) {
+    static std::mutex slot;
+    static pid_t pid = 0;
+    static bool gemerkt = false;
+    static Procesmerk eigen;
+    static std::uint64_t zaad = 0, teller = 0;
+    const std::lock_guard<std::mutex> vast(slot);
+    if (pid != ::getpid()) {
+        pid = ::getpid();
+        gemerkt = EigenProcesmerk(systeem, eigen);
+        if (::getrandom(&zaad, sizeof zaad, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof zaad)) {
             timespec t {};
             ::clock_gettime(CLOCK_REALTIME, &t);
-            eigen.zaad = static_cast<std::uint64_t>(t.tv_sec) * 1000000007u ^ static_cast<std::uint64_t>(t.tv_nsec);
+            zaad = static_cast<std::uint64_t>(t.tv_sec) * 1000000007u ^ static_cast<std::uint64_t>(t.tv_nsec);
         }
-        eigen.zaad ^= static_cast<std::uint64_t>(pid) << 40;
-        eigen.teller = 0;
-        eigen.mappen = {};
+        zaad ^= static_cast<std::uint64_t>(pid) << 40;
+        teller = 0;
     }
-    uniek = Meng(eigen.zaad + ++eigen.teller * 0x9e3779b97f4a7c15ull);
-    merk = eigen.merk;
-    return eigen.gemerkt ? &merk : nullptr;
+    uniek = Meng(zaad + ++teller * 0x9e3779b97f4a7c15ull);
+    merk = eigen;
+    return gemerkt ? &merk : nullptr;
 }
 
-// Whether the folder (as `st` shows it now) is as a save of this process
-// left it under its lock: no entry made or removed since, so nothing left
-// there since that save looked.
-bool AlsVerlaten(const struct stat& st)
+// Removes what killed saves left in the folder (open as `mapfd`): each
+// temporary file whose saver is provably gone, known by its name's mark as
+// this running system's (`eigen`, nullptr where this process has none) and
+// its process as gone, or unchanged for an hour before the folder's last
+// change, by the file system's clock (which no machine's own clock can put
+// ahead of its time). A file of a save that may live is never touched. Two
+// saves that remove one file do no harm: the second finds it gone.
+void Opruimen(Bestandssysteem& systeem, const std::string& map, int mapfd, const Procesmerk* eigen)
 {
-    std::unique_lock<std::mutex> vast;
-    const Eigenproces& eigen = Proces(vast);
-    return eigen.pid == ::getpid() && std::any_of(eigen.mappen.begin(), eigen.mappen.end(), [&](const Mapstand& m) {
-               return m.dev == st.st_dev && m.ino == st.st_ino && m.gewijzigd.tv_sec == st.st_mtim.tv_sec &&
-                      m.gewijzigd.tv_nsec == st.st_mtim.tv_nsec;
-           });
-}
-
-// Remembers the folder as this save leaves it under its lock. Looking at it
-// makes the kernel stamp its next change finer than the tick of its clock;
-// an older kernel that stamps every change by the tick may give a change in
-// the same tick the same time, and what a save killed then left waits for a
-// save that lists the folder: one of another process, or after another
-// change.
-void Verlaten(const struct stat& st)
-{
-    std::unique_lock<std::mutex> vast;
-    Eigenproces& eigen = Proces(vast);
-    if (eigen.pid != ::getpid())
+    std::vector<std::string> namen;
+    if (systeem.leesmap(mapfd, Begin, namen) != 0)
         return;
-    auto plek = std::find_if(eigen.mappen.begin(), eigen.mappen.end(),
-                             [&](const Mapstand& m) { return m.dev == st.st_dev && m.ino == st.st_ino; });
-    if (plek == eigen.mappen.end())
-        plek = eigen.mappen.begin() + static_cast<std::ptrdiff_t>(eigen.volgende++ % eigen.mappen.size());
-    *plek = {st.st_dev, st.st_ino, st.st_mtim};
-}
-
-// Removes what killed saves left in the folder: a temporary file (or claim)
-// whose save is gone, known by its name's mark as this running system's
-// (`eigen`) and its process as gone, or too old to be a living save's: it
-// stood unchanged for an hour before `nu`, the folder's last change by the
-// file system's clock (which no machine's own clock can put ahead of its
-// time). A file of a save that may live is never touched, whatever lock it
-// holds or not: a lock says nothing of another machine's save.
-class Opruimer {
-public:
-    // `wie`: what this save's claims and graves say (Claimtekst); `vast`:
-    // whether it holds the folder's lock.
-    Opruimer(Bestandssysteem& systeem, const std::string& map, int mapfd, bool vast, const Procesmerk* eigen,
-             std::string wie)
-        : systeem_(systeem), map_(map), mapfd_(mapfd), vast_(vast), eigen_(eigen), wie_(std::move(wie))
-    {
-    }
-
-    // Every temporary file and claim in the folder: false where it cannot be
-    // listed.
-    bool Map()
-    {
-        std::vector<std::string> namen;
-        if (mapfd_ < 0 || systeem_.leesmap(mapfd_, Begin, namen) != 0)
-            return false;
-        for (const std::string& naam : namen) {
-            if (!IsTijdelijk(naam))
-                continue;
-            const bool weg = IsClaimnaam(naam) ? Claim(naam)
-                             : IsGrafnaam(naam) ? Graf(naam)
-                                                : Weg(naam, naam) && systeem_.unlink(PadSamenvoegen(map_, naam).c_str()) == 0;
-            schoon_ = schoon_ && weg;
-        }
-        return true;
-    }
-
-    // Whether every temporary file and claim it found is gone.
-    bool schoon() const { return schoon_; }
-
-    // The claims of the file called `naam`, and what they name: every one a
-    // killed save may have left; and the file an older version wrote under
-    // the folder's lock.
-    void Claims(const std::string& naam)
-    {
-        for (int k = 1; k <= Claimplaatsen; ++k)
-            Claim(Claimnaam(naam, k));
-        Graf(Grafnaam(Stam(naam)));
-        if (const std::string oud = TijdelijkeNaam(naam); Weg(oud, oud))
-            systeem_.unlink(PadSamenvoegen(map_, oud).c_str());
-    }
-
-private:
-    // Whether the save that made the temporary file, claim or grave called
-    // `naam` is gone: by the mark in `merknaam` (its own name; for a claim or
-    // grave the file it names, empty where it names none) or by its age.
-    bool Weg(const std::string& naam, std::string_view merknaam, time_t duur = Levensduur)
-    {
+    std::optional<time_t> nu;  // the folder's last change, read only where a file's age counts
+    for (const std::string& naam : namen) {
+        if (!IsTijdelijk(naam))
+            continue;
         Procesmerk merk;
-        if (eigen_ && MerkVan(merknaam, merk) && merk.ruimte == eigen_->ruimte &&
-            !Leeft(systeem_, merk))
-            return true;
-        struct stat st {};
-        return ::lstat(PadSamenvoegen(map_, naam).c_str(), &st) == 0 && Nu() && nu_.tv_sec - st.st_mtim.tv_sec >= duur;
-    }
-
-    // The folder's last change, looked up once and only where a file's age
-    // counts; false where it cannot be.
-    bool Nu()
-    {
-        if (!nuGelezen_) {
+        bool weg = eigen && MerkVan(naam, merk) && merk.ruimte == eigen->ruimte && !Leeft(systeem, merk);
+        if (!weg) {
             struct stat st {};
-            nuGelezen_ = true;
-            if ((mapfd_ >= 0 ? systeem_.fstat(mapfd_, &st) : ::stat(map_.c_str(), &st)) == 0)
-                nu_ = st.st_mtim;
+            if (!nu)
+                nu = systeem.fstat(mapfd, &st) == 0 ? st.st_mtim.tv_sec : 0;
+            weg = *nu != 0 && ::fstatat(mapfd, naam.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                  *nu - st.st_mtim.tv_sec >= Levensduur;
         }
-        return nu_.tv_sec != 0;
+        if (weg)
+            systeem.unlink(PadSamenvoegen(map, naam).c_str());
     }
-
-    // What a claim or grave says; `link` false where it is no symbolic link.
-    std::string Wijst(const std::string& claim, bool& link)
-    {
-        return Linktekst(systeem_, PadSamenvoegen(map_, claim), link);
-    }
-
-    // Removes the claim where its save is gone: whether it is gone now.
-    bool Claim(const std::string& claim)
-    {
-        bool link = true;
-        const std::string wijst = Wijst(claim, link);
-        if (!link)  // a file an older version named so
-            return Weg(claim, claim) && systeem_.unlink(PadSamenvoegen(map_, claim).c_str()) == 0;
-        if (wijst.empty())
-            return true;  // gone meanwhile, or no claim of ours
-        // Only a temporary file of the claim's own target is ever removed
-        // through it.
-        const std::string bestand = ClaimBestand(claim, wijst);
-        if (!Weg(claim, bestand))
-            return false;
-        // Removed only while it still says what was found gone, and where
-        // the saves of this machine do not take turns through the folder's
-        // lock, only under the grave.
-        const std::string graf = Grafnaam(std::string_view(claim).substr(0, Stamlengte)),
-                          grafpad = PadSamenvoegen(map_, graf);
-        bool begraven = false;
-        if (!vast_) {
-            begraven = systeem_.symlink(wie_.c_str(), grafpad.c_str()) == 0;
-            if (!begraven && errno == EEXIST) {
-                if (!Graf(graf) || systeem_.symlink(wie_.c_str(), grafpad.c_str()) != 0)
-                    return false;  // another save removes one now
-                begraven = true;
-            }
-        }
-        bool gevonden = Wijst(claim, link) == wijst;
-        if (gevonden) {
-            if (!bestand.empty())
-                systeem_.unlink(PadSamenvoegen(map_, bestand).c_str());
-            gevonden = systeem_.unlink(PadSamenvoegen(map_, claim).c_str()) == 0;
-        }
-        if (begraven && Wijst(graf, link) == wie_)
-            systeem_.unlink(grafpad.c_str());
-        return gevonden;
-    }
-
-    // Removes the grave where the save that holds it is gone: whether it is
-    // gone now.
-    bool Graf(const std::string& graf)
-    {
-        bool link = true;
-        const std::string wie = Wijst(graf, link);
-        if (wie.empty())
-            return true;
-        const std::string bestand = ClaimBestand(graf, wie);
-        return Weg(graf, bestand, Grafduur) &&
-               systeem_.unlink(PadSamenvoegen(map_, graf).c_str()) == 0;
-    }
-
-    Bestandssysteem& systeem_;
-    const std::string& map_;
-    int mapfd_;
-    bool vast_;
-    const Procesmerk* eigen_;
-    std::string wie_;
-    bool nuGelezen_ = false;
-    timespec nu_ {};
-    bool schoon_ = true;
-};
+}
 
 // Writes the bytes into the temporary file: 0, or the errno of the call that
 // failed.
@@ -759,56 +434,45 @@ int RechtenOvernemen(Bestandssysteem& systeem, const std::string& doel, const st
     return systeem.fchmod(fd, modus) == 0 ? 0 : errno;
 }
 
-// The temporary file of one save, its own from its first byte to its
-// rename: a name no other save uses (TijdelijkeNaam), made only where none
-// is, and where asked a claim that names it. On a failure, or where the save leaves
-// before its rename, the file and the claim go and nothing stays open.
+// The temporary file of one save, its own from its first byte to its rename:
+// a name no other save uses (TijdelijkeNaam), made only where none is. On a
+// failure, or where the save leaves before its rename, it is closed first
+// and then removed: a file system that writes a file back at its close
+// (rclone's) would otherwise bring a removed one back.
 class Tijdelijk {
 public:
     Tijdelijk(Bestandssysteem& systeem, const std::string& map, const std::string& naam, const Procesmerk* merk,
-              std::uint64_t uniek, bool claimen, mode_t modus, const std::string& pad)
+              std::uint64_t uniek, mode_t modus, const std::string& pad)
         : systeem_(systeem), map_(map), pad_(pad), bestand_(systeem, -1)
     {
         for (int poging = 0;; ++poging) {
-            naam_ = EigenNaam(naam, merk, uniek);
-            if (claimen)
-                Claimen(naam);
-            bestand_.neem(systeem.open(PadSamenvoegen(map, naam_).c_str(),
+            const std::string eigen = merk ? TijdelijkeNaam(naam, *merk, uniek) : TijdelijkeNaam(naam, uniek);
+            bestand_.neem(systeem.open(PadSamenvoegen(map, eigen).c_str(),
                                        O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, modus));
-            if (bestand_.fd() >= 0)
-                break;
-            const int fout = errno;
-            naam_.clear();
-            Loslaten();
-            if (fout != EEXIST || poging == 99)
-                SysteemFout(fout, pad);
+            if (bestand_.fd() >= 0) {
+                naam_ = eigen;
+                return;
+            }
+            // The folder refuses the file (or it is another save's name,
+            // tried anew with another part a few times).
+            if (errno != EEXIST || poging == 99)
+                SysteemFout(errno, pad);
             Procesmerk zelfde;
             EigenMerkEnUniek(systeem, zelfde, uniek);
         }
     }
-    ~Tijdelijk()
-    {
-        if (!naam_.empty())
-            systeem_.unlink(PadSamenvoegen(map_, naam_).c_str());
-        Loslaten();
-    }
+    ~Tijdelijk() { Weg(); }
     Tijdelijk(const Tijdelijk&) = delete;
     Tijdelijk& operator=(const Tijdelijk&) = delete;
 
     int fd() const { return bestand_.fd(); }
     std::string pad() const { return PadSamenvoegen(map_, naam_); }
-    bool geclaimd() const { return !claim_.empty(); }
 
     // Fails the save with the system's error `fout`, or the program's own
-    // error `code`: the file and its claim go, and the file is closed.
+    // error `code`: the file is closed and goes.
     [[noreturn]] void Mislukt(int fout, int code = 0)
     {
-        if (!naam_.empty())
-            systeem_.unlink(PadSamenvoegen(map_, naam_).c_str());
-        naam_.clear();
-        Loslaten();
-        if (bestand_.fd() >= 0)
-            bestand_.sluit();
+        Weg();
         if (code)
             throw Foutbij(code, pad_);
         SysteemFout(fout, pad_);
@@ -816,47 +480,23 @@ public:
     // The file is closed: 0, or the close's own result.
     int Sluit() { return bestand_.sluit(); }
     // The file was renamed: its name is no longer this save's.
-    void Hernoemd()
-    {
-        naam_.clear();
-        Loslaten();
-    }
+    void Hernoemd() { naam_.clear(); }
 
 private:
-    // The first free claim, made before the file: where every one is taken
-    // (by living saves, or by killed saves of another machine not yet an
-    // hour old) or the file system makes no symbolic links, the save goes
-    // without.
-    void Claimen(const std::string& naam)
+    // Closes the file, then removes it while its name is this save's.
+    void Weg()
     {
-        const std::string tekst = Claimtekst(naam_);
-        for (int k = 1; k <= Claimplaatsen && claim_.empty(); ++k) {
-            const std::string claim = Claimnaam(naam, k);
-            if (systeem_.symlink(tekst.c_str(), PadSamenvoegen(map_, claim).c_str()) == 0)
-                claim_ = claim, bedoeld_ = tekst;
-            else if (errno != EEXIST)
-                break;
-        }
-    }
-    // Removes the claim while it still names this save's file.
-    void Loslaten()
-    {
-        if (claim_.empty())
-            return;
-        const std::string pad = PadSamenvoegen(map_, claim_);
-        bool link = true;
-        if (Linktekst(systeem_, pad, link) == bedoeld_)
-            systeem_.unlink(pad.c_str());
-        claim_.clear();
+        bestand_.sluit();
+        if (!naam_.empty())
+            systeem_.unlink(pad().c_str());
+        naam_.clear();
     }
 
     Bestandssysteem& systeem_;
     const std::string& map_;
     const std::string& pad_;
     Descriptor bestand_;
-    std::string naam_;     // the file's name while it is this save's
-    std::string claim_;    // the claim's name while this save holds it
-    std::string bedoeld_;  // what the claim says
+    std::string naam_;  // the file's name while it is this save's
 };
 
 }  // namespace
@@ -875,16 +515,13 @@ int Bestandssysteem::fsync(int fd) { return ::fsync(fd); }
 int Bestandssysteem::close(int fd) { return ::close(fd); }
 int Bestandssysteem::rename(const char* van, const char* naar) { return std::rename(van, naar); }
 int Bestandssysteem::unlink(const char* pad) { return ::unlink(pad); }
-int Bestandssysteem::symlink(const char* naar, const char* pad) { return ::symlink(naar, pad); }
-int Bestandssysteem::flock(int fd, int bewerking) { return ::flock(fd, bewerking); }
 int Bestandssysteem::kill(pid_t pid, int signaal) { return ::kill(pid, signaal); }
 ssize_t Bestandssysteem::readlink(const char* pad, char* buf, std::size_t n) { return ::readlink(pad, buf, n); }
-int Bestandssysteem::usleep(useconds_t microseconden) { return ::usleep(microseconden); }
 
 int Bestandssysteem::leesmap(int map, std::string_view begin, std::vector<std::string>& namen)
 {
-    // Straight from the folder the save just opened and locked, without a
-    // stream of its own.
+    // Straight from the folder the save just opened, without a stream of its
+    // own.
     alignas(dirent64) char buf[16384];
     for (;;) {
         const ssize_t n = ::getdents64(map, buf, sizeof buf);
@@ -923,25 +560,33 @@ int Bestandssysteem::leesbestand(const char* pad, std::string& inhoud)
     errno = fout;
     return r;
 }
-void Bestandssysteem::slotwacht(bool) {}
 
-std::string TijdelijkeNaam(const std::string& naam) { return Stam(naam) + ".tmp"; }
+std::string TijdelijkeNaam(const std::string& naam, std::uint64_t uniek)
+{
+    return Stam(naam) + "-" + Hex(uniek) + std::string(Eind);
+}
 
 std::string TijdelijkeNaam(const std::string& naam, const Procesmerk& merk, std::uint64_t uniek)
 {
     return Stam(naam) + "-" + merk.ruimte + "-" + std::to_string(merk.pid) + "-" + std::to_string(merk.start) + "-" +
-           Hex(uniek) + ".tmp";
+           Hex(uniek) + std::string(Eind);
 }
 
 bool EigenProcesmerk(Bestandssysteem& systeem, Procesmerk& merk)
 {
+    // Only a /proc of this process's own pid namespace tells of it and of
+    // the processes it names: under another (a sandbox's new namespace
+    // without a /proc of its own) its numbers name other processes.
+    char buf[64];
+    const ssize_t zelf = systeem.readlink("/proc/self", buf, sizeof buf);
+    if (zelf <= 0 || std::string_view(buf, static_cast<std::size_t>(zelf)) != std::to_string(::getpid()))
+        return false;
     // Process ids and starts mean the same only to processes of one boot,
     // one process namespace and one time namespace (which shifts the
     // starts); a kernel without time namespaces has one.
     std::string ruimte;
     if (systeem.leesbestand("/proc/sys/kernel/random/boot_id", ruimte) != 0 || ruimte.empty())
         return false;
-    char buf[64];
     const ssize_t pid = systeem.readlink("/proc/self/ns/pid", buf, sizeof buf);
     if (pid < 0)
         return false;
@@ -964,8 +609,7 @@ void SchrijfBestandVeilig(const std::string& pad, const std::string& inhoud)
     SchrijfBestandVeilig(pad, inhoud, systeem);
 }
 
-void SchrijfBestandVeilig(const std::string& pad, const std::string& inhoud, Bestandssysteem& systeem,
-                          useconds_t maxWacht)
+void SchrijfBestandVeilig(const std::string& pad, const std::string& inhoud, Bestandssysteem& systeem)
 {
     struct stat oud {};
     bool bestaat = false;
@@ -977,30 +621,21 @@ void SchrijfBestandVeilig(const std::string& pad, const std::string& inhoud, Bes
     if (vervangt && ::faccessat(AT_FDCWD, doel.c_str(), W_OK, AT_EACCESS) != 0)
         SysteemFout(errno, pad);
 
+    // The folder, listed for what killed saves left and synced after the
+    // rename; one the user may write but not read is neither.
     const std::string map = MapVan(doel), naam = Bestandsdeel(doel);
-    const Mapslot slot(systeem, map, pad, maxWacht);
+    const Descriptor mapfd(systeem, systeem.open(map.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
+    if (mapfd.fd() < 0 && errno != EACCES)
+        SysteemFout(errno, pad);
     Procesmerk merk;
     std::uint64_t uniek = 0;
     const Procesmerk* eigen = EigenMerkEnUniek(systeem, merk, uniek);
-
-    // What killed saves left goes first, so that it never stands beside this
-    // save's own file and frees the claims. A small folder is listed, unless
-    // it is as a save of this process left it under its lock with nothing of
-    // another save in it; in any other the claims are tried, and this save
-    // makes one.
-    Opruimer opruimer(systeem, map, slot.fd(), slot.vast(), eigen, Claimtekst(EigenNaam(naam, eigen, uniek)));
-    struct stat mapstat {};
-    const bool klein =
-        slot.fd() >= 0 && systeem.fstat(slot.fd(), &mapstat) == 0 && mapstat.st_size <= Kleinemap;
-    const bool gelijst = klein && ((slot.vast() && AlsVerlaten(mapstat)) || opruimer.Map());
-    if (!gelijst)
-        opruimer.Claims(naam);
+    if (mapfd.fd() >= 0)
+        Opruimen(systeem, map, mapfd.fd(), eigen);
 
     // A new file gets the usual permissions; one that replaces a file stays
     // private until it has that file's.
-    Tijdelijk tijdelijk(systeem, map, naam, eigen, uniek, !gelijst, vervangt ? 0600 : 0644, pad);
-    if (!gelijst && !tijdelijk.geclaimd())
-        opruimer.Map();
+    Tijdelijk tijdelijk(systeem, map, naam, eigen, uniek, vervangt ? 0600 : 0644, pad);
     struct stat nieuw {};
     if (::fstat(tijdelijk.fd(), &nieuw) != 0)
         tijdelijk.Mislukt(errno);
@@ -1015,17 +650,16 @@ void SchrijfBestandVeilig(const std::string& pad, const std::string& inhoud, Bes
         tijdelijk.Mislukt(errno);
     if (tijdelijk.Sluit() != 0)
         tijdelijk.Mislukt(errno);
+    // The folder refuses the rename, or the target is gone elsewhere.
     if (systeem.rename(tijdelijk.pad().c_str(), doel.c_str()) != 0)
         tijdelijk.Mislukt(errno);
     tijdelijk.Hernoemd();
-    if (gelijst && opruimer.schoon() && slot.vast() && systeem.fstat(slot.fd(), &mapstat) == 0)
-        Verlaten(mapstat);
 
     // The rename is in the folder: only a synced folder keeps it through a
     // power cut. A file system that syncs no folder (EINVAL) or cannot be
     // written to there (EROFS, EBADF) has nothing to keep; the bytes are in
     // place either way, but an I/O error says the save may not last.
-    if (slot.fd() >= 0 && systeem.fsync(slot.fd()) != 0 && errno != EINVAL && errno != EROFS && errno != EBADF)
+    if (mapfd.fd() >= 0 && systeem.fsync(mapfd.fd()) != 0 && errno != EINVAL && errno != EROFS && errno != EBADF)
         SysteemFout(errno, pad);
 }
 

@@ -29,8 +29,6 @@ public:
     virtual int close(int fd);
     virtual int rename(const char* van, const char* naar);
     virtual int unlink(const char* pad);
-    virtual int symlink(const char* naar, const char* pad);
-    virtual int flock(int fd, int bewerking);
     virtual int kill(pid_t pid, int signaal);
     virtual ssize_t readlink(const char* pad, char* buf, std::size_t n);
     // The names in the folder `map`, just opened, that begin with `begin`,
@@ -38,26 +36,18 @@ public:
     virtual int leesmap(int map, std::string_view begin, std::vector<std::string>& namen);
     // A small file (one of /proc) whole; -1 and errno when it cannot be read.
     virtual int leesbestand(const char* pad, std::string& inhoud);
-    virtual int usleep(useconds_t microseconden);
-    // A save found its folder's lock taken and waits for it (begint true),
-    // pausing through usleep; or that wait is over (false), with the lock or
-    // without. A window shows the wait cursor meanwhile; by default nothing.
-    virtual void slotwacht(bool begint);
 };
 
-// How long a save waits at most for another instance's save in the same
-// folder, in microseconds.
-inline constexpr useconds_t MaxSlotwachttijd = 10'000'000;
-
 // Writes the bytes into a temporary file in the target's folder and renames
-// it over the target, so a failed write leaves the old file as it was. A
-// symbolic link is written through: its final target gets the new bytes and
-// the link stays. A target the user may not write is refused, as a
-// truncating write would refuse it. Once renamed, the folder is synced too,
-// so that a save that returned survives a power cut; a folder that cannot
-// be opened, or a file system that syncs no folder, is saved in all the
-// same, while an I/O error of that sync fails the save with the new bytes in
-// place.
+// it over the target, so a failed write leaves the old file as it was. In
+// order: a symbolic link is followed (its final target gets the new bytes
+// and the link stays); a target the user may not write is refused, as a
+// truncating write would refuse it; what killed saves left in the folder
+// goes; the temporary file is made, gets the old file's rights, is synced,
+// closed and renamed; then the folder is synced, so that a save that
+// returned survives a power cut. A folder that cannot be opened for that, or
+// a file system that syncs no folder, is saved in all the same, while an I/O
+// error of that sync fails the save with the new bytes in place.
 //
 // The new file gets who may read and write the old one: its group where the
 // saver may give it (a member of that group may), its owner where the saver
@@ -71,38 +61,23 @@ inline constexpr useconds_t MaxSlotwachttijd = 10'000'000;
 //
 // Any number of saves, of this machine or others sharing the folder, may
 // write one file at the same moment: each writes a temporary file of a name
-// of its own (TijdelijkeNaam with its process's mark and a part no other
-// save draws), made only where no file is, so that no other save ever opens,
-// replaces, removes or renames it while it may live. Each rename puts one
-// whole save in place and the last one wins; nothing rests on a lock. The
-// saves of one machine in one folder still take turns through an exclusive
-// flock on the folder, taken where the folder can be opened and locked,
-// which a save waits for at most `maxWacht`, then fails with FoutMapBezet.
+// of its own (TijdelijkeNaam), made only where no file is, so that no other
+// save ever opens, replaces, removes or renames it while it may live. Each
+// rename puts one whole save in place and the last one wins; nothing rests
+// on a lock, and the save takes none.
 //
-// What a killed save left is removed by a later save where its saver is
-// provably gone: its name's mark says it is of this running system (this
-// boot, these namespaces) and its process is gone; or it stood unchanged
-// for an hour before the folder's last change, by the file system's clock.
-// A save in a small folder (its entries fit in one block, as most do) lists
-// it and removes every such file there, unless the folder is as a save of
-// this process left it under its lock, with nothing of another save in it. In a larger one, where listing
-// costs more than the save itself, or one it may not list, a save first
-// claims one of a few names known from the target's (a symbolic link that
-// names its temporary file), so that the next save of that file tries them
-// all and removes what a gone save left; one that can make no claim (no
-// links there, all taken) lists the folder where it may.
+// Every save lists its folder where it may read it, and removes each
+// temporary file there whose saver is provably gone: its name's mark says it
+// is of this running system (this boot, these namespaces) and its process
+// is gone; or it stood unchanged for an hour before the folder's last
+// change, by the file system's clock. In a folder the save may not read, a
+// killed save's file stays.
 //
-// Raises Bestandsfout with the system's description (a lock that stays
-// taken, rights that cannot be kept, with the program's own); every file it
-// opened is closed on every path.
+// Raises Bestandsfout with the system's description (rights that cannot be
+// kept, with the program's own); every file it opened is closed on every
+// path, the temporary file before it is removed.
 void SchrijfBestandVeilig(const std::string& pad, const std::string& inhoud);
-void SchrijfBestandVeilig(const std::string& pad, const std::string& inhoud, Bestandssysteem& systeem,
-                          useconds_t maxWacht = MaxSlotwachttijd);
-
-// ".morvaldiek-", 16 hex digits drawn from the file called `naam`, ".tmp":
-// every temporary name of a save of that file is this one with a part of its
-// own before the ".tmp". (Older versions wrote under this name itself.)
-std::string TijdelijkeNaam(const std::string& naam);
+void SchrijfBestandVeilig(const std::string& pad, const std::string& inhoud, Bestandssysteem& systeem);
 
 // The process of a save, so that a later save can tell whether it still
 // lives: the running system it belongs to (`ruimte`, 16 hex digits drawn
@@ -115,13 +90,18 @@ struct Procesmerk {
     unsigned long long start = 0;
 };
 
-// This process's mark, read from /proc; false when that cannot tell it.
+// This process's mark, read from /proc; false when that cannot tell it, or
+// is not of this process's own pid namespace (its /proc/self names another
+// id than this process's).
 bool EigenProcesmerk(Bestandssysteem& systeem, Procesmerk& merk);
 
 // The name of the temporary file a save by the process of `merk` gives the
-// file called `naam`; `uniek` tells apart the saves of one process. Under
-// 100 bytes. Where /proc cannot tell the mark, the name has only `uniek`.
+// file called `naam`: ".morvaldiek-", 16 hex digits drawn from `naam`, the
+// mark, `uniek` (which tells apart the saves of one process), ".tmp". Under
+// 100 bytes. Without a mark (where /proc cannot tell it) the name has only
+// `uniek` after the digits.
 std::string TijdelijkeNaam(const std::string& naam, const Procesmerk& merk, std::uint64_t uniek);
+std::string TijdelijkeNaam(const std::string& naam, std::uint64_t uniek);
 
 // The whole file in one read. A missing or unreadable file raises
 // Bestandsfout, so does a file larger than MaxBestandsgrootte (error 54,

@@ -167,15 +167,13 @@ bool HoudtAl(const fs::path& pad, const std::string& inhoud)
 
 enum class Geschreven { Nee, Ongewijzigd, Ja };
 
-// Writes the file, making its folder when it is missing. Start-up does not
-// wait for another program's save in that folder: the file waits for the
-// next start instead.
+// Writes the file, making its folder when it is missing.
 Geschreven Wegschrijven(const fs::path& pad, const std::string& inhoud, Bestandssysteem& systeem)
 {
     try {
         std::error_code ec;
         fs::create_directories(pad.parent_path(), ec);
-        SchrijfBestandVeilig(pad.string(), inhoud, systeem, 0);
+        SchrijfBestandVeilig(pad.string(), inhoud, systeem);
         return Geschreven::Ja;
     } catch (...) {
         return Geschreven::Nee;

@@ -44,10 +44,8 @@ protected:
 // place it is made the default for the type in mimeapps.list under the
 // configuration folder (see ZetStandaardToepassing); that file is written
 // only when it changes, and left alone when it cannot be read or does not
-// look like such a list. Every file is written through `systeem`, and never
-// waits for a folder's lock: while another program saves in that folder the
-// file is not written this time. True when the package, the entry and the
-// default are all in place.
+// look like such a list. Every file is written through `systeem`. True when
+// the package, the entry and the default are all in place.
 bool RegistreerBestandstype(const std::string& extensie, const std::string& opdracht, const std::string& pictogram,
                             const std::string& typeNaam, Vernieuwer& vernieuwer, Bestandssysteem& systeem);
 // The same through the program's own refresh and the real calls.

@@ -16,7 +16,6 @@ const char* Fouttekst(int code)
     case FoutBestandNietGevonden: return "Bestand niet gevonden";
     case FoutVerkeerdBestand: return "Onjuiste bestandsmodus";
     case FoutVoorbijEinde: return "Invoer voorbij het einde van het bestand";
-    case FoutMapBezet: return "Een ander programma slaat op dit moment op in deze map; probeer het zo opnieuw";
     case FoutRechten:
         return "Opslaan zou veranderen wie dit bestand mag lezen of schrijven; sla het onder een andere naam op";
     case FoutToegang: return "Fout bij toegang tot pad/bestand";

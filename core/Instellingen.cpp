@@ -76,7 +76,7 @@ void InstellingenBewaren(const AdmMain& adm, const std::string& map)
     InstellingenBewaren(adm, map, systeem);
 }
 
-void InstellingenBewaren(const AdmMain& adm, const std::string& map, Bestandssysteem& systeem, useconds_t maxWacht)
+void InstellingenBewaren(const AdmMain& adm, const std::string& map, Bestandssysteem& systeem)
 {
     std::string inhoud;
     for (const std::string_view regel :
@@ -86,14 +86,13 @@ void InstellingenBewaren(const AdmMain& adm, const std::string& map, Bestandssys
         inhoud += regel;
         inhoud += "\r\n";
     }
-    SchrijfBestandVeilig(PadSamenvoegen(map, Instellingenbestand), inhoud, systeem, maxWacht);
+    SchrijfBestandVeilig(PadSamenvoegen(map, Instellingenbestand), inhoud, systeem);
 }
 
 bool InstellingenBewarenAlsHetKan(const AdmMain& adm, const std::string& map)
 {
     try {
-        Bestandssysteem systeem;
-        InstellingenBewaren(adm, map, systeem, 0);
+        InstellingenBewaren(adm, map);
         return true;
     } catch (...) {
         return false;

@@ -18,13 +18,10 @@ void InstellingenLezen(AdmMain& adm, const std::string& map);
 void InstellingenMappenLezen(AdmMain& adm, const std::string& map);
 
 // Writes the nine lines (temporary file renamed over the old one, through
-// `systeem` when given, waiting for the folder's lock at most `maxWacht`
-// microseconds).
+// `systeem` when given).
 void InstellingenBewaren(const AdmMain& adm, const std::string& map);
-void InstellingenBewaren(const AdmMain& adm, const std::string& map, Bestandssysteem& systeem,
-                         useconds_t maxWacht = MaxSlotwachttijd);
+void InstellingenBewaren(const AdmMain& adm, const std::string& map, Bestandssysteem& systeem);
 
 // The same where a failure is let go (at start-up, after opening a file):
-// never waits for a lock, so that no window is held back by another program
-// saving in that folder; false when the file could not be written.
+// false when the file could not be written.
 bool InstellingenBewarenAlsHetKan(const AdmMain& adm, const std::string& map);

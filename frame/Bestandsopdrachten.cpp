@@ -1,5 +1,6 @@
 #include "frame/Bestandsopdrachten.h"
 
+#include "core/Bestand.h"
 #include "core/Cijferbestand.h"
 #include "core/Fout.h"
 #include "core/Opdrachten.h"
@@ -8,7 +9,6 @@
 #include "frame/frmBewaren.h"
 #include "frame/frmCommonDialoog.h"
 #include "platform/Paden.h"
-#include "platform/Vensterbestandssysteem.h"
 #include "frame/Weergavevenster.h"
 #include "frame/Weergaven.h"
 
@@ -64,7 +64,7 @@ Openuitslag BestandLaden(Weergavevenster& venster)
 bool BestandOpslaan(Weergavevenster& venster)
 {
     try {
-        Vensterbestandssysteem systeem;
+        Bestandssysteem systeem;
         CijferbestandOpslaan(venster.adm, venster.adm.Bestandsnaam, systeem);
         return true;
     } catch (const std::exception& fout) {
@@ -100,7 +100,7 @@ bool Stopprocedure(Weergavevenster& venster)
             return false;
         adm.Scherm = SchermStoppen;
     }
-    Vensterbestandssysteem systeem;
+    Bestandssysteem systeem;
     InstellingenBewarenEnTerug(adm, systeem);
     adm.Gewijzigd = 0;
     venster.Unload();
@@ -113,7 +113,7 @@ void Sluitprocedure(Weergavevenster& venster, int& Cancel)
         Cancel = 1;
         return;
     }
-    Vensterbestandssysteem systeem;
+    Bestandssysteem systeem;
     InstellingenBewarenEnTerug(venster.adm, systeem);
 }
 

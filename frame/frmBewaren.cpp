@@ -1,11 +1,11 @@
 #include "frame/frmBewaren.h"
 
+#include "core/Bestand.h"
 #include "core/Cijferbestand.h"
 #include "core/Fout.h"
 #include "core/Pad.h"
 #include "platform/Paden.h"
 #include "platform/Toetsen.h"
-#include "platform/Vensterbestandssysteem.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -74,7 +74,7 @@ void frmBewaren::cmdOpslaan_Click()
     // A failed save leaves Gewijzigd and the old file as they were, and the
     // command that asked goes no further.
     try {
-        Vensterbestandssysteem systeem;
+        Bestandssysteem systeem;
         CijferbestandOpslaan(adm, adm.Bestandsnaam, systeem);
         adm.DialoogAntwoord = AntwoordGereed;
     } catch (const std::exception& fout) {

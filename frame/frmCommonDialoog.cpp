@@ -1,11 +1,11 @@
 #include "frame/frmCommonDialoog.h"
 
+#include "core/Bestand.h"
 #include "core/Fout.h"
 #include "core/Opdrachten.h"
 #include "core/Pad.h"
 #include "platform/Omgeving.h"
 #include "platform/Paden.h"
-#include "platform/Vensterbestandssysteem.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -124,7 +124,7 @@ bool frmCommonDialoog::Form_Load()
     std::error_code ec;
     std::filesystem::current_path(adm_.StartMap, ec);
     try {
-        Vensterbestandssysteem systeem;
+        Bestandssysteem systeem;
         CijferbestandOpslaanAls(adm_, pad, systeem);
     } catch (const std::exception& fout) {
         Foutmelding(omgeving_, PadTonen(Uitzonderingstekst(fout)));

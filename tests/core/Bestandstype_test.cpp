@@ -13,13 +13,13 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <spawn.h>
 #include <sstream>
 #include <thread>
 #include <utility>
 #include <vector>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -289,45 +289,6 @@ TEST_F(BestandstypeTest, AFolderThatCannotBeWrittenGivesFalse)
     EXPECT_FALSE(Registreer());
 }
 
-namespace {
-
-// The real calls; counts the pauses of a save that waits for a folder's lock,
-// without pausing.
-class Pauzeteller : public Bestandssysteem {
-public:
-    int usleep(useconds_t) override
-    {
-        ++pauzes;
-        return 0;
-    }
-    int pauzes = 0;
-};
-
-}  // namespace
-
-// Start-up never waits while another program saves in a folder the
-// registration writes: that file is not written this time (the registration
-// gives false), and the next start writes it.
-TEST_F(BestandstypeTest, AFolderInWhichAnotherProgramSavesIsSkippedWithoutWaiting)
-{
-    for (const fs::path& bestand : {Pakket(), Entry(), Lijst()}) {
-        SCOPED_TRACE(bestand.filename());
-        vernieuwer.Afwachten();
-        fs::remove_all(map / "data");
-        fs::remove_all(map / "config");
-        fs::create_directories(bestand.parent_path());
-        const int ander = ::open(bestand.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        ASSERT_EQ(::flock(ander, LOCK_EX), 0);
-        Pauzeteller teller;
-        EXPECT_FALSE(RegistreerCijferbestand(vernieuwer, teller));
-        EXPECT_EQ(teller.pauzes, 0);
-        EXPECT_FALSE(fs::exists(bestand));
-        ::close(ander);
-        EXPECT_TRUE(Registreer());
-        EXPECT_TRUE(fs::exists(bestand));
-    }
-}
-
 TEST_F(BestandstypeTest, TheFoldersFollowXdgDataHomeAndXdgConfigHome)
 {
     EXPECT_EQ(GebruikersDataMap(), (map / "data").string());
@@ -471,7 +432,7 @@ TEST_F(BestandstypeTest, TheUsersListKeepsOtherProgramsLinesAndIsWrittenOnlyWhen
     std::ofstream(Lijst(), std::ios::binary) << anderen;
     ASSERT_TRUE(Registreer());
     EXPECT_EQ(Inhoud(Lijst()), "[Default Applications]\r\n" + std::string(Standaard) + "\r\n" + anderen.substr(24));
-    EXPECT_FALSE(fs::exists(map / "config" / TijdelijkeNaam("mimeapps.list")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(map / "config"), fs::directory_iterator()), 1);  // nothing beside it
 
     // Another program made itself the default since: ours again, its other lines kept.
     std::ofstream(Lijst(), std::ios::binary) << "[Default Applications]\napplication/x-zrm-cijferbestand=calc.desktop\n"
