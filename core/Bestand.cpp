@@ -453,8 +453,8 @@ public:
                 naam_ = eigen;
                 return;
             }
-            // The folder refuses the file (or it is another save's name,
-            // tried anew with another part a few times).
+            // The folder refuses the file; or the name is another save's,
+            // and another part is drawn.
             if (errno != EEXIST || poging == 99)
                 SysteemFout(errno, pad);
             Procesmerk zelfde;
@@ -650,7 +650,8 @@ void SchrijfBestandVeilig(const std::string& pad, const std::string& inhoud, Bes
         tijdelijk.Mislukt(errno);
     if (tijdelijk.Sluit() != 0)
         tijdelijk.Mislukt(errno);
-    // The folder refuses the rename, or the target is gone elsewhere.
+    // Where the folder refuses the rename (another's file in a sticky
+    // folder), the old file stays.
     if (systeem.rename(tijdelijk.pad().c_str(), doel.c_str()) != 0)
         tijdelijk.Mislukt(errno);
     tijdelijk.Hernoemd();
