@@ -43,6 +43,9 @@ public:
     // pausing through usleep; or that wait is over (false), with the lock or
     // without. A window shows the wait cursor meanwhile; by default nothing.
     virtual void slotwacht(bool begint);
+    virtual ssize_t fgetxattr(int fd, const char* naam, void* waarde, std::size_t n);
+    virtual ssize_t lgetxattr(const char* pad, const char* naam, void* waarde, std::size_t n);
+    virtual ssize_t llistxattr(const char* pad, char* namen, std::size_t n);
 };
 
 // How long a save waits at most for another instance's save in the same
