@@ -294,3 +294,172 @@ TEST_F(Rechten, WithoutAccessListsASaveThatWouldChangeTheRightsIsRefused)
     EXPECT_EQ(st.st_gid, 0u);
     EXPECT_EQ(st.st_mode & 07777, 0660u);
 }
+
+namespace {
+
+// One of the calls that give the new file its rights answers an error,
+// whatever it was asked; or the file system is a mount that imposes one
+// owner, group and mode on every file and keeps no attributes, so that every
+// one of those calls fails: a desktop's share shows every file as the
+// user's own and private (Prive), a stick's as one user's and open to all
+// (Open).
+class Weigerend : public Bestandssysteem {
+public:
+    enum Oproep { Fchown, Fchmod, Fsetxattr, Fremovexattr, Prive, Open };
+    Weigerend(Oproep oproep, int fout, uid_t eigenaar = 0, gid_t groep = 0, mode_t modus = 0)
+        : oproep_(oproep), fout_(fout), eigenaar_(eigenaar), groep_(groep), modus_(modus)
+    {
+    }
+
+    int fchown(int fd, uid_t eigenaar, gid_t groep) override
+    {
+        return Faalt(Fchown) ? Faal(fout_) : Bestandssysteem::fchown(fd, eigenaar, groep);
+    }
+    int fchmod(int fd, mode_t modus) override
+    {
+        return Faalt(Fchmod) ? Faal(fout_) : Bestandssysteem::fchmod(fd, modus);
+    }
+    int fsetxattr(int fd, const char* naam, const void* waarde, std::size_t n, int vlaggen) override
+    {
+        return Faalt(Fsetxattr) ? Faal(fout_) : Bestandssysteem::fsetxattr(fd, naam, waarde, n, vlaggen);
+    }
+    int fremovexattr(int fd, const char* naam) override
+    {
+        return Faalt(Fremovexattr) ? Faal(fout_) : Bestandssysteem::fremovexattr(fd, naam);
+    }
+    int fstat(int fd, struct stat* st) override
+    {
+        const int r = Bestandssysteem::fstat(fd, st);
+        if (r == 0 && Opgelegd() && S_ISREG(st->st_mode)) {
+            st->st_uid = eigenaar_;
+            st->st_gid = groep_;
+            st->st_mode = S_IFREG | modus_;
+        }
+        return r;
+    }
+    ssize_t fgetxattr(int fd, const char* naam, void* waarde, std::size_t n) override
+    {
+        return Opgelegd() ? Faal(EOPNOTSUPP) : Bestandssysteem::fgetxattr(fd, naam, waarde, n);
+    }
+    ssize_t lgetxattr(const char* pad, const char* naam, void* waarde, std::size_t n) override
+    {
+        return Opgelegd() ? Faal(EOPNOTSUPP) : Bestandssysteem::lgetxattr(pad, naam, waarde, n);
+    }
+    ssize_t llistxattr(const char* pad, char* namen, std::size_t n) override
+    {
+        return Opgelegd() ? Faal(EOPNOTSUPP) : Bestandssysteem::llistxattr(pad, namen, n);
+    }
+
+private:
+    bool Opgelegd() const { return oproep_ == Prive || oproep_ == Open; }
+    bool Faalt(Oproep oproep) const { return oproep_ == oproep || Opgelegd(); }
+    static int Faal(int fout)
+    {
+        errno = fout;
+        return -1;
+    }
+
+    Oproep oproep_;
+    int fout_;
+    uid_t eigenaar_;
+    gid_t groep_;
+    mode_t modus_;
+};
+
+// Where the access list is: nowhere, on the class file, or only in the
+// folder's default list, which gives a new file in it an entry for the
+// user of the access list.
+enum class Lijstplaats { Geen, Bestand, Map };
+
+}  // namespace
+
+// Whichever of the calls that give the new file its rights fails, and with
+// whichever error, the save goes on exactly where the new file, as the file
+// system shows it afterwards, grants the same people the same reading and
+// writing as the old one: by its owner, group and mode, by its access list
+// where it keeps one, and where a mount imposes one owner and mode on every
+// file. Elsewhere it is refused (71) and the old file stays. Saved by the
+// owner and by a colleague of the group, with an access list and without;
+// nothing else stays in the folder either way.
+TEST_F(Rechten, TheRightsAreJudgedByWhatTheNewFileGrants)
+{
+    using W = Weigerend;
+    using L = Lijstplaats;
+    const int fouten[] = {EPERM, EACCES, EINVAL, ENOSYS, EOPNOTSUPP, EIO};
+    const struct {
+        const char* wat;
+        W::Oproep oproep;
+        const Gebruiker* opslaander;
+        std::map<L, bool> bewaard;  // for each place of the list, whether the save goes on
+    } gevallen[] = {
+        // The owner's own new file has its owner and group already.
+        {"fchown", W::Fchown, &Eigenaar, {{L::Geen, true}, {L::Bestand, true}, {L::Map, true}}},
+        // Setting a list sets the mode too; removing one does not.
+        {"fchmod", W::Fchmod, &Eigenaar, {{L::Geen, false}, {L::Bestand, true}, {L::Map, false}}},
+        {"fsetxattr", W::Fsetxattr, &Eigenaar, {{L::Geen, true}, {L::Bestand, false}, {L::Map, true}}},
+        // The folder's default list gave the new file an entry it must lose.
+        {"fremovexattr", W::Fremovexattr, &Eigenaar, {{L::Geen, true}, {L::Bestand, true}, {L::Map, false}}},
+        {"a share's owner and mode", W::Prive, &Eigenaar, {{L::Geen, true}, {L::Bestand, true}, {L::Map, true}}},
+        {"a stick's owner and mode", W::Open, &Eigenaar, {{L::Geen, true}, {L::Bestand, true}, {L::Map, true}}},
+        // The access list gives the old owner and group what they had.
+        {"fchown", W::Fchown, &Collega, {{L::Geen, true}, {L::Bestand, true}, {L::Map, true}}},
+        {"fchmod", W::Fchmod, &Collega, {{L::Geen, true}, {L::Bestand, true}, {L::Map, true}}},
+        // Without a list the owner, no member of the group, would lose it.
+        {"fsetxattr", W::Fsetxattr, &Collega, {{L::Geen, false}, {L::Bestand, false}, {L::Map, false}}},
+        {"fremovexattr", W::Fremovexattr, &Collega, {{L::Geen, true}, {L::Bestand, true}, {L::Map, true}}},
+        {"a share's owner and mode", W::Prive, &Collega, {{L::Geen, true}, {L::Bestand, true}, {L::Map, true}}},
+        {"a stick's owner and mode", W::Open, &Collega, {{L::Geen, true}, {L::Bestand, true}, {L::Map, true}}},
+    };
+    int n = 0;
+    for (const auto& g : gevallen)
+        for (const auto& [lijst, bewaard] : g.bewaard)
+            for (const int fout : fouten) {
+                SCOPED_TRACE(std::string(g.wat) + " " + std::strerror(fout) + ", saved by " + g.opslaander->wie +
+                             ", list " + std::to_string(static_cast<int>(lijst)));
+                const fs::path map = tijdelijk.pad() / ("map" + std::to_string(n++));
+                fs::create_directory(map);
+                ASSERT_EQ(::chown(map.c_str(), 0, Docenten), 0);
+                ASSERT_EQ(::chmod(map.c_str(), 0771), 0);
+                const std::string standaard = Toegangsbytes(Lijst(7, 7, 1, {{R::Gebruiker, Rw, Lijstgebruiker.uid}}, 7));
+                if (lijst == L::Map) {
+                    ASSERT_EQ(::setxattr(map.c_str(), "system.posix_acl_default", standaard.data(), standaard.size(), 0),
+                              0);
+                }
+                const fs::path pad = map / "klas.vlk";
+                std::ofstream(pad, std::ios::binary) << "oud";
+                ASSERT_EQ(::chown(pad.c_str(), Eigenaar.uid, Docenten), 0);
+                ASSERT_EQ(::chmod(pad.c_str(), 0660), 0);
+                if (lijst == L::Bestand) {
+                    const std::string b = Toegangsbytes(Lijst(Rw, Rw, 0, {{R::Gebruiker, Rw, Lijstgebruiker.uid}}, Rw));
+                    ASSERT_EQ(::setxattr(pad.c_str(), ToegangslijstAttribuut, b.data(), b.size(), 0), 0);
+                } else {
+                    ::removexattr(pad.c_str(), ToegangslijstAttribuut);  // none from the folder's default list
+                }
+                // The old file shows what the mount imposes, as every file there.
+                const bool prive = g.oproep == W::Prive, opgelegd = prive || g.oproep == W::Open;
+                const uid_t opEigenaar = prive ? g.opslaander->uid : Eigenaar.uid;
+                const gid_t opGroep = prive ? g.opslaander->gid : Docenten;
+                const mode_t opModus = prive ? 0700 : 0777;
+                if (opgelegd) {
+                    ASSERT_EQ(::chown(pad.c_str(), opEigenaar, opGroep), 0);
+                    ASSERT_EQ(::chmod(pad.c_str(), opModus), 0);
+                }
+                const auto voor = Wie(pad);
+                const int uitkomst = Als(*g.opslaander, [&] {
+                    Weigerend systeem(g.oproep, fout, opEigenaar, opGroep, opModus);
+                    try {
+                        SchrijfBestandVeilig(pad.string(), "nieuw", systeem);
+                        return 0;
+                    } catch (const Bestandsfout& f) {
+                        std::fprintf(stderr, "%s\n", f.what());
+                        return f.code() == FoutRechten ? 1 : 2;
+                    }
+                });
+                EXPECT_EQ(uitkomst, bewaard ? 0 : 1);
+                EXPECT_EQ(Inhoud(pad), bewaard ? "nieuw" : "oud");
+                if (!opgelegd) {
+                    EXPECT_EQ(Wie(pad), voor);
+                }
+                EXPECT_EQ(std::distance(fs::directory_iterator(map), fs::directory_iterator()), 1);
+            }
+}
