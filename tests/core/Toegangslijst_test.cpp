@@ -13,6 +13,8 @@
 #include <fstream>
 #include <grp.h>
 #include <map>
+#include <sched.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -462,4 +464,42 @@ TEST_F(Rechten, TheRightsAreJudgedByWhatTheNewFileGrants)
                 }
                 EXPECT_EQ(std::distance(fs::directory_iterator(map), fs::directory_iterator()), 1);
             }
+}
+
+// In a user namespace that maps only the saver's own user and group, as a
+// sandbox runs the program, the class file's owner and group show as the
+// overflow id: they name no one who can be given rights there, so that a
+// colleague's save goes on and gives the people it can name what they had.
+TEST_F(Rechten, InAUserNamespaceAnOwnerItDoesNotMapNamesNoOne)
+{
+    const fs::path pad = Klas(0771, false, "map");
+    const auto schrijf = [](const char* pad, const std::string& tekst) {
+        const int fd = ::open(pad, O_WRONLY | O_CLOEXEC);
+        const bool gelukt = fd >= 0 && ::write(fd, tekst.data(), tekst.size()) == static_cast<ssize_t>(tekst.size());
+        if (fd >= 0)
+            ::close(fd);
+        return gelukt;
+    };
+    const int uitkomst = Als(Collega, [&] {
+        const std::string uid = std::to_string(Collega.uid), gid = std::to_string(Collega.gid);
+        ::prctl(PR_SET_DUMPABLE, 1);  // its /proc files are its own again after the change of user
+        if (::unshare(CLONE_NEWUSER) != 0 || !schrijf("/proc/self/uid_map", uid + " " + uid + " 1") ||
+            !schrijf("/proc/self/setgroups", "deny") || !schrijf("/proc/self/gid_map", gid + " " + gid + " 1"))
+            return 3;
+        struct stat st {};
+        if (::stat(pad.c_str(), &st) != 0 || st.st_uid != 65534 || st.st_gid != 65534)
+            return 4;
+        try {
+            SchrijfBestandVeilig(pad.string(), "nieuw");
+            return 0;
+        } catch (const Bestandsfout& f) {
+            std::fprintf(stderr, "%s\n", f.what());
+            return 1;
+        }
+    });
+    if (uitkomst == 3)
+        GTEST_SKIP() << "no user namespace here";
+    ASSERT_EQ(uitkomst, 0);
+    EXPECT_EQ(Inhoud(pad), "nieuw");
+    EXPECT_EQ(std::distance(fs::directory_iterator(pad.parent_path()), fs::directory_iterator()), 1);
 }
