@@ -312,3 +312,14 @@ int RechtenOvernemen(Bestandssysteem& systeem, const std::string& doel, const st
     }
     return -1;
 }
+
+mode_t Aanmaakmodus(const struct stat& oud, const struct stat& map)
+{
+    const gid_t groep = (map.st_mode & S_ISGID) ? map.st_gid : ::getegid();
+    const mode_t eigenaar = (oud.st_mode >> 6) & 7, groepsbits = (oud.st_mode >> 3) & 7;
+    if (groep == oud.st_gid)
+        return oud.st_mode & 0777;
+    // Another group: its members and the old group's fall under the others
+    // until the group is given.
+    return eigenaar << 6 | (oud.st_mode & groepsbits);
+}

@@ -1,5 +1,6 @@
 #include "core/Bestand.h"
 #include "core/Fout.h"
+#include "core/Rechtenovername.h"
 #include "core/Toegangslijst.h"
 
 #include "Tijdelijkemap.h"
@@ -7,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -15,7 +18,9 @@
 #include <map>
 #include <sched.h>
 #include <sys/prctl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -453,8 +458,10 @@ TEST_F(Rechten, TheRightsAreJudgedByWhatTheNewFileGrants)
                         SchrijfBestandVeilig(pad.string(), "nieuw", systeem);
                         return 0;
                     } catch (const Bestandsfout& f) {
+                        if (f.code() == FoutRechten)
+                            return 1;
                         std::fprintf(stderr, "%s\n", f.what());
-                        return f.code() == FoutRechten ? 1 : 2;
+                        return 2;
                     }
                 });
                 EXPECT_EQ(uitkomst, bewaard ? 0 : 1);
@@ -502,4 +509,184 @@ TEST_F(Rechten, InAUserNamespaceAnOwnerItDoesNotMapNamesNoOne)
     ASSERT_EQ(uitkomst, 0);
     EXPECT_EQ(Inhoud(pad), "nieuw");
     EXPECT_EQ(std::distance(fs::directory_iterator(pad.parent_path()), fs::directory_iterator()), 1);
+}
+
+namespace {
+
+// A folder mounted through FUSE by a program of this test (bindfs, rclone)
+// for as long as it lives: unmounted, and its program ended, also when the
+// test fails.
+class Aankoppeling {
+public:
+    Aankoppeling(const fs::path& op, std::vector<std::string> opdracht) : op_(op)
+    {
+        fs::create_directories(op);
+        std::vector<char*> argv;
+        for (std::string& a : opdracht)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        std::fflush(nullptr);
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            const int leeg = ::open("/dev/null", O_RDWR);
+            ::dup2(leeg, 0);
+            ::dup2(leeg, 1);
+            ::dup2(leeg, 2);
+            ::execvp(argv[0], argv.data());
+            ::_exit(127);
+        }
+        // Until the mount is there, or its program gave up: a program that
+        // never mounts is given up after a while, as no mount here.
+        for (int poging = 0; poging < 200 && pid_ > 0 && !gekoppeld_; ++poging) {
+            struct statfs st {};
+            constexpr long Fuse = 0x65735546;
+            gekoppeld_ = ::statfs(op.c_str(), &st) == 0 && static_cast<long>(st.f_type) == Fuse;
+            if (!gekoppeld_ && ::waitpid(pid_, nullptr, WNOHANG) == pid_)
+                pid_ = -1;
+            else if (!gekoppeld_)
+                ::usleep(50'000);
+        }
+    }
+    ~Aankoppeling()
+    {
+        if (gekoppeld_)
+            ::umount2(op_.c_str(), MNT_DETACH);
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    Aankoppeling(const Aankoppeling&) = delete;
+    Aankoppeling& operator=(const Aankoppeling&) = delete;
+
+    bool gekoppeld() const { return gekoppeld_; }
+
+private:
+    fs::path op_;
+    pid_t pid_ = -1;
+    bool gekoppeld_ = false;
+};
+
+bool Heeft(const char* programma)
+{
+    const std::string opdracht = std::string("command -v ") + programma + " >/dev/null 2>&1";
+    return std::system(opdracht.c_str()) == 0;
+}
+
+// The save as it will make its temporary file: with the old file's bits
+// where they open it to no one new (Aanmaakmodus) rather than private.
+class MetAanmaakmodus : public Bestandssysteem {
+public:
+    MetAanmaakmodus(const fs::path& pad)
+    {
+        ::stat(pad.c_str(), &oud_);
+        ::stat(pad.parent_path().c_str(), &map_);
+    }
+    int open(const char* pad, int vlaggen, mode_t modus) override
+    {
+        if ((vlaggen & O_CREAT) && modus == 0600)
+            modus = Aanmaakmodus(oud_, map_);
+        return Bestandssysteem::open(pad, vlaggen, modus);
+    }
+
+private:
+    struct stat oud_ {}, map_ {};
+};
+
+// Saves as `g` with the umask `masker`: 0, or 1 with the error on stderr.
+int OpslaanAls(const Gebruiker& g, const fs::path& pad, const std::string& inhoud, mode_t masker, bool aanmaakmodus)
+{
+    return Als(g, [&] {
+        ::umask(masker);
+        Bestandssysteem gewoon;
+        MetAanmaakmodus anders(pad);
+        try {
+            SchrijfBestandVeilig(pad.string(), inhoud, aanmaakmodus ? anders : gewoon);
+            return 0;
+        } catch (const Bestandsfout& f) {
+            std::fprintf(stderr, "%s\n", f.what());
+            return 1;
+        }
+    });
+}
+
+}  // namespace
+
+// Through the FUSE mounts of file systems that keep no rights, or impose
+// their own, a save over an existing class file goes on and the file holds
+// the new bytes: a remote drive through rclone, with its write cache and
+// without; a file system without attributes (bindfs --xattr-none) where the
+// others may write a file of a user outside the saver's groups; one that
+// forces one owner on every file (bindfs --force-user), which lets no one
+// else give a group or a mode, saved by a colleague in a folder that gives
+// the group (set-group-id) with a umask that keeps the group's bits, the
+// temporary file made with the old file's bits. No temporary file stays.
+// With its write cache rclone writes the file to the drive seconds after
+// its close, and not at all when unmounted before (it stays in the cache):
+// there the mount is asked, not the folder behind it.
+TEST_F(Rechten, ASaveThroughAMountThatKeepsNoRightsGoesOn)
+{
+    if (::access("/dev/fuse", R_OK | W_OK) != 0)
+        GTEST_SKIP() << "no FUSE here";
+    const struct {
+        const char* wat;
+        const char* programma;
+        std::vector<std::string> opties;
+        const Gebruiker* opslaander;
+        uid_t eigenaar;
+        gid_t groep;
+        mode_t modus;
+        mode_t mapmodus;
+        mode_t masker;
+        bool aanmaakmodus;
+        bool meteen;  // the folder behind the mount holds the bytes at once
+    } gevallen[] = {
+        {"rclone", "rclone", {"--config", "/dev/null"}, &Root, 0, 0, 0644, 0777, 022, false, true},
+        {"rclone with a write cache", "rclone", {"--config", "/dev/null", "--vfs-cache-mode", "writes"}, &Root, 0, 0,
+         0644, 0777, 022, false, false},
+        {"bindfs --xattr-none", "bindfs", {"--xattr-none"}, &Collega, Buitenstaander.uid, Anderen, 0666, 0777, 022,
+         false, true},
+        {"bindfs --force-user", "bindfs", {"--force-user=" + std::to_string(Eigenaar.uid)}, &Collega, Eigenaar.uid,
+         Docenten, 0660, 02777, 002, true, true},
+    };
+    int n = 0;
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        if (!Heeft(g.programma)) {
+            std::printf("%s: not installed, not tried\n", g.programma);
+            continue;
+        }
+        const fs::path basis = tijdelijk.pad() / ("fuse" + std::to_string(n++));
+        const fs::path map = basis / "map", op = basis / "op";
+        fs::create_directories(map);
+        ASSERT_EQ(::chown(map.c_str(), 0, Docenten), 0);
+        ASSERT_EQ(::chmod(map.c_str(), g.mapmodus), 0);
+        std::ofstream(map / "klas.vlk", std::ios::binary) << "oud";
+        ASSERT_EQ(::chown((map / "klas.vlk").c_str(), g.eigenaar, g.groep), 0);
+        ASSERT_EQ(::chmod((map / "klas.vlk").c_str(), g.modus), 0);
+
+        std::vector<std::string> opdracht = {g.programma};
+        if (std::string(g.programma) == "rclone")
+            opdracht.insert(opdracht.end(), {"mount", "--cache-dir", (basis / "cache").string(), "--allow-other"});
+        else
+            opdracht.push_back("-f");
+        opdracht.insert(opdracht.end(), g.opties.begin(), g.opties.end());
+        opdracht.insert(opdracht.end(), {map.string(), op.string()});
+        {
+            const Aankoppeling koppeling(op, opdracht);
+            if (!koppeling.gekoppeld()) {
+                std::printf("%s: no mount here, not tried\n", g.wat);
+                continue;
+            }
+            EXPECT_EQ(OpslaanAls(*g.opslaander, op / "klas.vlk", "nieuw", g.masker, g.aanmaakmodus), 0);
+            EXPECT_EQ(Inhoud(op / "klas.vlk"), "nieuw");
+        }
+        if (g.meteen) {
+            EXPECT_EQ(Inhoud(map / "klas.vlk"), "nieuw");
+        }
+        std::vector<std::string> namen;
+        for (const auto& e : fs::directory_iterator(map))
+            namen.push_back(e.path().filename().string());
+        EXPECT_EQ(namen, std::vector<std::string>{"klas.vlk"});
+    }
 }
