@@ -110,7 +110,8 @@ public:
     bool Onbekend(std::uint32_t id) const
     {
         return !alles_ && id == overloop_ &&
-               std::none_of(reeksen_.begin(), reeksen_.end(), [&](const auto& r) { return id >= r.first && id < r.second; });
+               std::none_of(reeksen_.begin(), reeksen_.end(),
+                            [&](const auto& r) { return id >= r.first && id < r.second; });
     }
 
 private:
@@ -211,7 +212,9 @@ bool Gelijk(const Rechtenbeeld& oud, const Rechtenbeeld& nieuw, unsigned eigen, 
     const int n = ::getgroups(static_cast<int>(eigenGroepen.size()) - 1, eigenGroepen.data());
     eigenGroepen.resize(static_cast<std::size_t>(std::max(n, 0)));
     eigenGroepen.push_back(::getegid());
-    const auto mijn = [&](gid_t g) { return std::find(eigenGroepen.begin(), eigenGroepen.end(), g) != eigenGroepen.end(); };
+    const auto mijn = [&](gid_t g) {
+        return std::find(eigenGroepen.begin(), eigenGroepen.end(), g) != eigenGroepen.end();
+    };
     const unsigned voorrecht = eigen & ~Recht(oud, ik, mijn);
     return ((Recht(oud, ik, mijn) | voorrecht) & Rw) == ((Recht(nieuw, ik, mijn) | voorrecht) & Rw);
 }
@@ -257,12 +260,10 @@ int RechtenOvernemen(Bestandssysteem& systeem, const std::string& doel, const st
     // try, whatever it answers: file systems that keep no rights, or
     // impose their own, answer anything. What counts is what the new file
     // grants afterwards, as the file system shows it.
-    if (nieuw.st_uid == oud.st_uid || systeem.fchown(fd, oud.st_uid, oud.st_gid) != 0)
-        if (nieuw.st_gid != oud.st_gid)
-            systeem.fchown(fd, static_cast<uid_t>(-1), oud.st_gid);
+    if ((nieuw.st_uid == oud.st_uid || systeem.fchown(fd, oud.st_uid, oud.st_gid) != 0) && nieuw.st_gid != oud.st_gid)
+        systeem.fchown(fd, static_cast<uid_t>(-1), oud.st_gid);
     struct stat st {};
-    std::optional<std::string> lijst;
-    if (!lees(st, lijst))
+    if (systeem.fstat(fd, &st) != 0)
         return errno;
 
     // The old file's attributes: its access list kept apart, the others
@@ -283,7 +284,7 @@ int RechtenOvernemen(Bestandssysteem& systeem, const std::string& doel, const st
     }
     const Rechtenbeeld was = Beeld(oud, oudeLijst);
 
-    // The old list, or where the owner or the group stayed the saver's one
+    // The old list; where the owner or the group stayed the saver's, one
     // that gives the old ones what they had.
     const unsigned eigen = EigenRechten(doel);
     const Toegangslijst gewenst = ZonderOnbekenden(
@@ -301,6 +302,7 @@ int RechtenOvernemen(Bestandssysteem& systeem, const std::string& doel, const st
     // The list's mode; where the file system keeps no list, the old mode
     // may say the same on its own.
     const mode_t modi[] = {Modusbits(gewenst) | (oud.st_mode & 07000), oud.st_mode & 07777};
+    std::optional<std::string> lijst;
     for (const mode_t modus : modi) {
         systeem.fchmod(fd, modus);
         if (!lees(st, lijst))

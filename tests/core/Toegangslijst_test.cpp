@@ -421,16 +421,16 @@ TEST_F(Rechten, TheRightsAreJudgedByWhatTheNewFileGrants)
     for (const auto& g : gevallen)
         for (const auto& [lijst, bewaard] : g.bewaard)
             for (const int fout : fouten) {
+                const char* const plaatsen[] = {"no list", "a list on the file", "the folder's default list"};
                 SCOPED_TRACE(std::string(g.wat) + " " + std::strerror(fout) + ", saved by " + g.opslaander->wie +
-                             ", list " + std::to_string(static_cast<int>(lijst)));
+                             ", " + plaatsen[static_cast<int>(lijst)]);
                 const fs::path map = tijdelijk.pad() / ("map" + std::to_string(n++));
                 fs::create_directory(map);
                 ASSERT_EQ(::chown(map.c_str(), 0, Docenten), 0);
                 ASSERT_EQ(::chmod(map.c_str(), 0771), 0);
-                const std::string standaard = Toegangsbytes(Lijst(7, 7, 1, {{R::Gebruiker, Rw, Lijstgebruiker.uid}}, 7));
                 if (lijst == L::Map) {
-                    ASSERT_EQ(::setxattr(map.c_str(), "system.posix_acl_default", standaard.data(), standaard.size(), 0),
-                              0);
+                    const std::string b = Toegangsbytes(Lijst(7, 7, 1, {{R::Gebruiker, Rw, Lijstgebruiker.uid}}, 7));
+                    ASSERT_EQ(::setxattr(map.c_str(), "system.posix_acl_default", b.data(), b.size(), 0), 0);
                 }
                 const fs::path pad = map / "klas.vlk";
                 std::ofstream(pad, std::ios::binary) << "oud";
