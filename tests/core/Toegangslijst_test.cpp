@@ -650,10 +650,11 @@ TEST_F(Rechten, ASaveThroughAMountThatKeepsNoRightsGoesOn)
          Docenten, 0660, 02777, 002, true, true},
     };
     int n = 0;
+    std::string nietGeprobeerd;
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.wat);
         if (!Heeft(g.programma)) {
-            std::printf("%s: not installed, not tried\n", g.programma);
+            nietGeprobeerd += std::string(" ") + g.wat + " (not installed);";
             continue;
         }
         const fs::path basis = tijdelijk.pad() / ("fuse" + std::to_string(n++));
@@ -675,7 +676,7 @@ TEST_F(Rechten, ASaveThroughAMountThatKeepsNoRightsGoesOn)
         {
             const Aankoppeling koppeling(op, opdracht);
             if (!koppeling.gekoppeld()) {
-                std::printf("%s: no mount here, not tried\n", g.wat);
+                nietGeprobeerd += std::string(" ") + g.wat + " (no mount);";
                 continue;
             }
             EXPECT_EQ(OpslaanAls(*g.opslaander, op / "klas.vlk", "nieuw", g.masker, g.aanmaakmodus), 0);
@@ -689,4 +690,6 @@ TEST_F(Rechten, ASaveThroughAMountThatKeepsNoRightsGoesOn)
             namen.push_back(e.path().filename().string());
         EXPECT_EQ(namen, std::vector<std::string>{"klas.vlk"});
     }
+    if (!nietGeprobeerd.empty())
+        GTEST_SKIP() << "not tried here:" << nietGeprobeerd;
 }
