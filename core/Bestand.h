@@ -36,6 +36,9 @@ public:
     virtual int leesmap(int map, std::string_view begin, std::vector<std::string>& namen);
     // A small file (one of /proc) whole; -1 and errno when it cannot be read.
     virtual int leesbestand(const char* pad, std::string& inhoud);
+    virtual ssize_t fgetxattr(int fd, const char* naam, void* waarde, std::size_t n);
+    virtual ssize_t lgetxattr(const char* pad, const char* naam, void* waarde, std::size_t n);
+    virtual ssize_t llistxattr(const char* pad, char* namen, std::size_t n);
 };
 
 // Writes the bytes into a temporary file in the target's folder and renames

@@ -388,15 +388,18 @@ constexpr Schrijfwijze Schrijfwijzen[] = {{"listed", 0}, {"not listed", EACCES}}
 // stays, the temporary file is closed before it goes (a file system that
 // writes a file back at its close would bring it back) and no file is left
 // open. A write that writes nothing fails as an I/O error rather than being
-// tried for ever.
+// tried for ever. A mode that cannot be given leaves the new file private
+// where the old one was not: a change of who may read it, refused with the
+// program's own description.
 TEST_F(BestandTest, AFailingCallClosesAndRemovesEverything)
 {
     const auto pad = map / "klas.vlk";
     SchrijfBestandVeilig(pad.string(), "oud\r\n");
+    ASSERT_EQ(::chmod(pad.c_str(), 0644), 0);
     const std::tuple<Storing::Oproep, int, const char*> gevallen[] = {
         {Storing::Write, ENOSPC, "Geen ruimte meer op het apparaat"},
         {Storing::SchrijftNiets, 0, "Invoer-/uitvoerfout"},
-        {Storing::Fchmod, EPERM, "Bewerking niet toegestaan"},
+        {Storing::Fchmod, EPERM, Fouttekst(FoutRechten)},
         {Storing::Fsync, EIO, "Invoer-/uitvoerfout"},
         {Storing::Close, EIO, "Invoer-/uitvoerfout"},
         {Storing::Rename, EXDEV, "Ongeldige koppeling tussen apparaten"}};

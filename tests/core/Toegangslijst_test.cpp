@@ -1,5 +1,6 @@
 #include "core/Bestand.h"
 #include "core/Fout.h"
+#include "core/Rechtenovername.h"
 #include "core/Toegangslijst.h"
 
 #include "Tijdelijkemap.h"
@@ -7,13 +8,19 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <grp.h>
 #include <map>
+#include <sched.h>
+#include <sys/prctl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -293,4 +300,396 @@ TEST_F(Rechten, WithoutAccessListsASaveThatWouldChangeTheRightsIsRefused)
     ASSERT_EQ(::stat(pad.c_str(), &st), 0);
     EXPECT_EQ(st.st_gid, 0u);
     EXPECT_EQ(st.st_mode & 07777, 0660u);
+}
+
+namespace {
+
+// One of the calls that give the new file its rights answers an error,
+// whatever it was asked; or the file system is a mount that imposes one
+// owner, group and mode on every file and keeps no attributes, so that every
+// one of those calls fails: a desktop's share shows every file as the
+// user's own and private (Prive), a stick's as one user's and open to all
+// (Open).
+class Weigerend : public Bestandssysteem {
+public:
+    enum Oproep { Fchown, Fchmod, Fsetxattr, Fremovexattr, Prive, Open };
+    Weigerend(Oproep oproep, int fout, uid_t eigenaar = 0, gid_t groep = 0, mode_t modus = 0)
+        : oproep_(oproep), fout_(fout), eigenaar_(eigenaar), groep_(groep), modus_(modus)
+    {
+    }
+
+    int fchown(int fd, uid_t eigenaar, gid_t groep) override
+    {
+        return Faalt(Fchown) ? Faal(fout_) : Bestandssysteem::fchown(fd, eigenaar, groep);
+    }
+    int fchmod(int fd, mode_t modus) override
+    {
+        return Faalt(Fchmod) ? Faal(fout_) : Bestandssysteem::fchmod(fd, modus);
+    }
+    int fsetxattr(int fd, const char* naam, const void* waarde, std::size_t n, int vlaggen) override
+    {
+        return Faalt(Fsetxattr) ? Faal(fout_) : Bestandssysteem::fsetxattr(fd, naam, waarde, n, vlaggen);
+    }
+    int fremovexattr(int fd, const char* naam) override
+    {
+        return Faalt(Fremovexattr) ? Faal(fout_) : Bestandssysteem::fremovexattr(fd, naam);
+    }
+    int fstat(int fd, struct stat* st) override
+    {
+        const int r = Bestandssysteem::fstat(fd, st);
+        if (r == 0 && Opgelegd() && S_ISREG(st->st_mode)) {
+            st->st_uid = eigenaar_;
+            st->st_gid = groep_;
+            st->st_mode = S_IFREG | modus_;
+        }
+        return r;
+    }
+    ssize_t fgetxattr(int fd, const char* naam, void* waarde, std::size_t n) override
+    {
+        return Opgelegd() ? Faal(EOPNOTSUPP) : Bestandssysteem::fgetxattr(fd, naam, waarde, n);
+    }
+    ssize_t lgetxattr(const char* pad, const char* naam, void* waarde, std::size_t n) override
+    {
+        return Opgelegd() ? Faal(EOPNOTSUPP) : Bestandssysteem::lgetxattr(pad, naam, waarde, n);
+    }
+    ssize_t llistxattr(const char* pad, char* namen, std::size_t n) override
+    {
+        return Opgelegd() ? Faal(EOPNOTSUPP) : Bestandssysteem::llistxattr(pad, namen, n);
+    }
+
+private:
+    bool Opgelegd() const { return oproep_ == Prive || oproep_ == Open; }
+    bool Faalt(Oproep oproep) const { return oproep_ == oproep || Opgelegd(); }
+    static int Faal(int fout)
+    {
+        errno = fout;
+        return -1;
+    }
+
+    Oproep oproep_;
+    int fout_;
+    uid_t eigenaar_;
+    gid_t groep_;
+    mode_t modus_;
+};
+
+// Where the access list is: nowhere, on the class file, or only in the
+// folder's default list, which gives a new file in it an entry for the
+// user of the access list.
+enum class Lijstplaats { Geen, Bestand, Map };
+
+}  // namespace
+
+// Whichever of the calls that give the new file its rights fails, and with
+// whichever error, the save goes on exactly where the new file, as the file
+// system shows it afterwards, grants the same people the same reading and
+// writing as the old one: by its owner, group and mode, by its access list
+// where it keeps one, and where a mount imposes one owner and mode on every
+// file. Elsewhere it is refused (71) and the old file stays. Saved by the
+// owner and by a colleague of the group, with an access list and without;
+// nothing else stays in the folder either way.
+TEST_F(Rechten, TheRightsAreJudgedByWhatTheNewFileGrants)
+{
+    using W = Weigerend;
+    using L = Lijstplaats;
+    const int fouten[] = {EPERM, EACCES, EINVAL, ENOSYS, EOPNOTSUPP, EIO};
+    const struct {
+        const char* wat;
+        W::Oproep oproep;
+        const Gebruiker* opslaander;
+        std::map<L, bool> bewaard;  // for each place of the list, whether the save goes on
+    } gevallen[] = {
+        // The owner's own new file has its owner and group already.
+        {"fchown", W::Fchown, &Eigenaar, {{L::Geen, true}, {L::Bestand, true}, {L::Map, true}}},
+        // Setting a list sets the mode too; removing one does not.
+        {"fchmod", W::Fchmod, &Eigenaar, {{L::Geen, false}, {L::Bestand, true}, {L::Map, false}}},
+        {"fsetxattr", W::Fsetxattr, &Eigenaar, {{L::Geen, true}, {L::Bestand, false}, {L::Map, true}}},
+        // The folder's default list gave the new file an entry it must lose.
+        {"fremovexattr", W::Fremovexattr, &Eigenaar, {{L::Geen, true}, {L::Bestand, true}, {L::Map, false}}},
+        {"a share's owner and mode", W::Prive, &Eigenaar, {{L::Geen, true}, {L::Bestand, true}, {L::Map, true}}},
+        {"a stick's owner and mode", W::Open, &Eigenaar, {{L::Geen, true}, {L::Bestand, true}, {L::Map, true}}},
+        // The access list gives the old owner and group what they had.
+        {"fchown", W::Fchown, &Collega, {{L::Geen, true}, {L::Bestand, true}, {L::Map, true}}},
+        {"fchmod", W::Fchmod, &Collega, {{L::Geen, true}, {L::Bestand, true}, {L::Map, true}}},
+        // Without a list the owner, no member of the group, would lose it.
+        {"fsetxattr", W::Fsetxattr, &Collega, {{L::Geen, false}, {L::Bestand, false}, {L::Map, false}}},
+        {"fremovexattr", W::Fremovexattr, &Collega, {{L::Geen, true}, {L::Bestand, true}, {L::Map, true}}},
+        {"a share's owner and mode", W::Prive, &Collega, {{L::Geen, true}, {L::Bestand, true}, {L::Map, true}}},
+        {"a stick's owner and mode", W::Open, &Collega, {{L::Geen, true}, {L::Bestand, true}, {L::Map, true}}},
+    };
+    int n = 0;
+    for (const auto& g : gevallen)
+        for (const auto& [lijst, bewaard] : g.bewaard)
+            for (const int fout : fouten) {
+                const char* const plaatsen[] = {"no list", "a list on the file", "the folder's default list"};
+                SCOPED_TRACE(std::string(g.wat) + " " + std::strerror(fout) + ", saved by " + g.opslaander->wie +
+                             ", " + plaatsen[static_cast<int>(lijst)]);
+                const fs::path map = tijdelijk.pad() / ("map" + std::to_string(n++));
+                fs::create_directory(map);
+                ASSERT_EQ(::chown(map.c_str(), 0, Docenten), 0);
+                ASSERT_EQ(::chmod(map.c_str(), 0771), 0);
+                if (lijst == L::Map) {
+                    const std::string b = Toegangsbytes(Lijst(7, 7, 1, {{R::Gebruiker, Rw, Lijstgebruiker.uid}}, 7));
+                    ASSERT_EQ(::setxattr(map.c_str(), "system.posix_acl_default", b.data(), b.size(), 0), 0);
+                }
+                const fs::path pad = map / "klas.vlk";
+                std::ofstream(pad, std::ios::binary) << "oud";
+                ASSERT_EQ(::chown(pad.c_str(), Eigenaar.uid, Docenten), 0);
+                ASSERT_EQ(::chmod(pad.c_str(), 0660), 0);
+                if (lijst == L::Bestand) {
+                    const std::string b = Toegangsbytes(Lijst(Rw, Rw, 0, {{R::Gebruiker, Rw, Lijstgebruiker.uid}}, Rw));
+                    ASSERT_EQ(::setxattr(pad.c_str(), ToegangslijstAttribuut, b.data(), b.size(), 0), 0);
+                } else {
+                    ::removexattr(pad.c_str(), ToegangslijstAttribuut);  // none from the folder's default list
+                }
+                // The old file shows what the mount imposes, as every file there.
+                const bool prive = g.oproep == W::Prive, opgelegd = prive || g.oproep == W::Open;
+                const uid_t opEigenaar = prive ? g.opslaander->uid : Eigenaar.uid;
+                const gid_t opGroep = prive ? g.opslaander->gid : Docenten;
+                const mode_t opModus = prive ? 0700 : 0777;
+                if (opgelegd) {
+                    ASSERT_EQ(::chown(pad.c_str(), opEigenaar, opGroep), 0);
+                    ASSERT_EQ(::chmod(pad.c_str(), opModus), 0);
+                }
+                const auto voor = Wie(pad);
+                const int uitkomst = Als(*g.opslaander, [&] {
+                    Weigerend systeem(g.oproep, fout, opEigenaar, opGroep, opModus);
+                    try {
+                        SchrijfBestandVeilig(pad.string(), "nieuw", systeem);
+                        return 0;
+                    } catch (const Bestandsfout& f) {
+                        if (f.code() == FoutRechten)
+                            return 1;
+                        std::fprintf(stderr, "%s\n", f.what());
+                        return 2;
+                    }
+                });
+                EXPECT_EQ(uitkomst, bewaard ? 0 : 1);
+                EXPECT_EQ(Inhoud(pad), bewaard ? "nieuw" : "oud");
+                if (!opgelegd) {
+                    EXPECT_EQ(Wie(pad), voor);
+                }
+                EXPECT_EQ(std::distance(fs::directory_iterator(map), fs::directory_iterator()), 1);
+            }
+}
+
+// In a user namespace that maps only the saver's own user and group, as a
+// sandbox runs the program, the class file's owner and group show as the
+// overflow id: they name no one who can be given rights there, so that a
+// colleague's save goes on and gives the people it can name what they had.
+TEST_F(Rechten, InAUserNamespaceAnOwnerItDoesNotMapNamesNoOne)
+{
+    const fs::path pad = Klas(0771, false, "map");
+    const auto schrijf = [](const char* pad, const std::string& tekst) {
+        const int fd = ::open(pad, O_WRONLY | O_CLOEXEC);
+        const bool gelukt = fd >= 0 && ::write(fd, tekst.data(), tekst.size()) == static_cast<ssize_t>(tekst.size());
+        if (fd >= 0)
+            ::close(fd);
+        return gelukt;
+    };
+    const int uitkomst = Als(Collega, [&] {
+        const std::string uid = std::to_string(Collega.uid), gid = std::to_string(Collega.gid);
+        ::prctl(PR_SET_DUMPABLE, 1);  // its /proc files are its own again after the change of user
+        if (::unshare(CLONE_NEWUSER) != 0 || !schrijf("/proc/self/uid_map", uid + " " + uid + " 1") ||
+            !schrijf("/proc/self/setgroups", "deny") || !schrijf("/proc/self/gid_map", gid + " " + gid + " 1"))
+            return 3;
+        struct stat st {};
+        if (::stat(pad.c_str(), &st) != 0 || st.st_uid != 65534 || st.st_gid != 65534)
+            return 4;
+        try {
+            SchrijfBestandVeilig(pad.string(), "nieuw");
+            return 0;
+        } catch (const Bestandsfout& f) {
+            std::fprintf(stderr, "%s\n", f.what());
+            return 1;
+        }
+    });
+    if (uitkomst == 3)
+        GTEST_SKIP() << "no user namespace here";
+    ASSERT_EQ(uitkomst, 0);
+    EXPECT_EQ(Inhoud(pad), "nieuw");
+    EXPECT_EQ(std::distance(fs::directory_iterator(pad.parent_path()), fs::directory_iterator()), 1);
+}
+
+namespace {
+
+// A folder mounted through FUSE by a program of this test (bindfs, rclone)
+// for as long as it lives: unmounted, and its program ended, also when the
+// test fails.
+class Aankoppeling {
+public:
+    Aankoppeling(const fs::path& op, std::vector<std::string> opdracht) : op_(op)
+    {
+        fs::create_directories(op);
+        std::vector<char*> argv;
+        for (std::string& a : opdracht)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        std::fflush(nullptr);
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            const int leeg = ::open("/dev/null", O_RDWR);
+            ::dup2(leeg, 0);
+            ::dup2(leeg, 1);
+            ::dup2(leeg, 2);
+            ::execvp(argv[0], argv.data());
+            ::_exit(127);
+        }
+        // Until the mount is there, or its program gave up: a program that
+        // never mounts is given up after a while, as no mount here.
+        for (int poging = 0; poging < 200 && pid_ > 0 && !gekoppeld_; ++poging) {
+            struct statfs st {};
+            constexpr long Fuse = 0x65735546;
+            gekoppeld_ = ::statfs(op.c_str(), &st) == 0 && static_cast<long>(st.f_type) == Fuse;
+            if (!gekoppeld_ && ::waitpid(pid_, nullptr, WNOHANG) == pid_)
+                pid_ = -1;
+            else if (!gekoppeld_)
+                ::usleep(50'000);
+        }
+    }
+    ~Aankoppeling()
+    {
+        if (gekoppeld_)
+            ::umount2(op_.c_str(), MNT_DETACH);
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    Aankoppeling(const Aankoppeling&) = delete;
+    Aankoppeling& operator=(const Aankoppeling&) = delete;
+
+    bool gekoppeld() const { return gekoppeld_; }
+
+private:
+    fs::path op_;
+    pid_t pid_ = -1;
+    bool gekoppeld_ = false;
+};
+
+bool Heeft(const char* programma)
+{
+    const std::string opdracht = std::string("command -v ") + programma + " >/dev/null 2>&1";
+    return std::system(opdracht.c_str()) == 0;
+}
+
+// The save as it will make its temporary file: with the old file's bits
+// where they open it to no one new (Aanmaakmodus) rather than private.
+class MetAanmaakmodus : public Bestandssysteem {
+public:
+    MetAanmaakmodus(const fs::path& pad)
+    {
+        ::stat(pad.c_str(), &oud_);
+        ::stat(pad.parent_path().c_str(), &map_);
+    }
+    int open(const char* pad, int vlaggen, mode_t modus) override
+    {
+        if ((vlaggen & O_CREAT) && modus == 0600)
+            modus = Aanmaakmodus(oud_, map_);
+        return Bestandssysteem::open(pad, vlaggen, modus);
+    }
+
+private:
+    struct stat oud_ {}, map_ {};
+};
+
+// Saves as `g` with the umask `masker`: 0, or 1 with the error on stderr.
+int OpslaanAls(const Gebruiker& g, const fs::path& pad, const std::string& inhoud, mode_t masker, bool aanmaakmodus)
+{
+    return Als(g, [&] {
+        ::umask(masker);
+        Bestandssysteem gewoon;
+        MetAanmaakmodus anders(pad);
+        try {
+            SchrijfBestandVeilig(pad.string(), inhoud, aanmaakmodus ? anders : gewoon);
+            return 0;
+        } catch (const Bestandsfout& f) {
+            std::fprintf(stderr, "%s\n", f.what());
+            return 1;
+        }
+    });
+}
+
+}  // namespace
+
+// Through the FUSE mounts of file systems that keep no rights, or impose
+// their own, a save over an existing class file goes on and the file holds
+// the new bytes: a remote drive through rclone, with its write cache and
+// without; a file system without attributes (bindfs --xattr-none) where the
+// others may write a file of a user outside the saver's groups; one that
+// forces one owner on every file (bindfs --force-user), which lets no one
+// else give a group or a mode, saved by a colleague in a folder that gives
+// the group (set-group-id) with a umask that keeps the group's bits, the
+// temporary file made with the old file's bits. No temporary file stays.
+// With its write cache rclone writes the file to the drive seconds after
+// its close, and not at all when unmounted before (it stays in the cache):
+// there the mount is asked, not the folder behind it.
+TEST_F(Rechten, ASaveThroughAMountThatKeepsNoRightsGoesOn)
+{
+    if (::access("/dev/fuse", R_OK | W_OK) != 0)
+        GTEST_SKIP() << "no FUSE here";
+    const struct {
+        const char* wat;
+        const char* programma;
+        std::vector<std::string> opties;
+        const Gebruiker* opslaander;
+        uid_t eigenaar;
+        gid_t groep;
+        mode_t modus;
+        mode_t mapmodus;
+        mode_t masker;
+        bool aanmaakmodus;
+        bool meteen;  // the folder behind the mount holds the bytes at once
+    } gevallen[] = {
+        {"rclone", "rclone", {"--config", "/dev/null"}, &Root, 0, 0, 0644, 0777, 022, false, true},
+        {"rclone with a write cache", "rclone", {"--config", "/dev/null", "--vfs-cache-mode", "writes"}, &Root, 0, 0,
+         0644, 0777, 022, false, false},
+        {"bindfs --xattr-none", "bindfs", {"--xattr-none"}, &Collega, Buitenstaander.uid, Anderen, 0666, 0777, 022,
+         false, true},
+        {"bindfs --force-user", "bindfs", {"--force-user=" + std::to_string(Eigenaar.uid)}, &Collega, Eigenaar.uid,
+         Docenten, 0660, 02777, 002, true, true},
+    };
+    int n = 0;
+    std::string nietGeprobeerd;
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        if (!Heeft(g.programma)) {
+            nietGeprobeerd += std::string(" ") + g.wat + " (not installed);";
+            continue;
+        }
+        const fs::path basis = tijdelijk.pad() / ("fuse" + std::to_string(n++));
+        const fs::path map = basis / "map", op = basis / "op";
+        fs::create_directories(map);
+        ASSERT_EQ(::chown(map.c_str(), 0, Docenten), 0);
+        ASSERT_EQ(::chmod(map.c_str(), g.mapmodus), 0);
+        std::ofstream(map / "klas.vlk", std::ios::binary) << "oud";
+        ASSERT_EQ(::chown((map / "klas.vlk").c_str(), g.eigenaar, g.groep), 0);
+        ASSERT_EQ(::chmod((map / "klas.vlk").c_str(), g.modus), 0);
+
+        std::vector<std::string> opdracht = {g.programma};
+        if (std::string(g.programma) == "rclone")
+            opdracht.insert(opdracht.end(), {"mount", "--cache-dir", (basis / "cache").string(), "--allow-other"});
+        else
+            opdracht.push_back("-f");
+        opdracht.insert(opdracht.end(), g.opties.begin(), g.opties.end());
+        opdracht.insert(opdracht.end(), {map.string(), op.string()});
+        {
+            const Aankoppeling koppeling(op, opdracht);
+            if (!koppeling.gekoppeld()) {
+                nietGeprobeerd += std::string(" ") + g.wat + " (no mount);";
+                continue;
+            }
+            EXPECT_EQ(OpslaanAls(*g.opslaander, op / "klas.vlk", "nieuw", g.masker, g.aanmaakmodus), 0);
+            EXPECT_EQ(Inhoud(op / "klas.vlk"), "nieuw");
+        }
+        if (g.meteen) {
+            EXPECT_EQ(Inhoud(map / "klas.vlk"), "nieuw");
+        }
+        std::vector<std::string> namen;
+        for (const auto& e : fs::directory_iterator(map))
+            namen.push_back(e.path().filename().string());
+        EXPECT_EQ(namen, std::vector<std::string>{"klas.vlk"});
+    }
+    if (!nietGeprobeerd.empty())
+        GTEST_SKIP() << "not tried here:" << nietGeprobeerd;
 }

@@ -1,0 +1,327 @@
+#include "core/Rechtenovername.h"
+
+#include "core/Toegangslijst.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <fcntl.h>
+#include <grp.h>
+#include <optional>
+#include <pwd.h>
+#include <set>
+#include <sstream>
+#include <string_view>
+#include <sys/xattr.h>
+#include <unistd.h>
+#include <vector>
+
+ssize_t Bestandssysteem::fgetxattr(int fd, const char* naam, void* waarde, std::size_t n)
+{
+    return ::fgetxattr(fd, naam, waarde, n);
+}
+ssize_t Bestandssysteem::lgetxattr(const char* pad, const char* naam, void* waarde, std::size_t n)
+{
+    return ::lgetxattr(pad, naam, waarde, n);
+}
+ssize_t Bestandssysteem::llistxattr(const char* pad, char* namen, std::size_t n) { return ::llistxattr(pad, namen, n); }
+
+namespace {
+
+constexpr unsigned Rw = Lezen | Schrijven;
+
+// What the running user may do with the file, as the kernel says (a
+// privileged process may more than the bits give): Lezen, Schrijven, Zoeken.
+unsigned EigenRechten(const std::string& pad)
+{
+    unsigned r = 0;
+    for (const auto& [recht, toets] : {std::pair{Lezen, R_OK}, {Schrijven, W_OK}, {Zoeken, X_OK}})
+        if (::faccessat(AT_FDCWD, pad.c_str(), toets, AT_EACCESS) == 0)
+            r |= recht;
+    return r;
+}
+
+// Whether user `gebruiker` belongs to group `groep`, as the user database
+// says; false where it does not know the user.
+bool Lid(uid_t gebruiker, gid_t groep)
+{
+    passwd pw {}, *gevonden = nullptr;
+    char buf[4096];
+    if (::getpwuid_r(gebruiker, &pw, buf, sizeof buf, &gevonden) != 0 || !gevonden)
+        return false;
+    if (pw.pw_gid == groep)
+        return true;
+    std::vector<gid_t> groepen(64);
+    int n = static_cast<int>(groepen.size());
+    if (::getgrouplist(pw.pw_name, pw.pw_gid, groepen.data(), &n) < 0) {
+        groepen.resize(static_cast<std::size_t>(n));
+        if (::getgrouplist(pw.pw_name, pw.pw_gid, groepen.data(), &n) < 0)
+            return false;
+    }
+    return std::find(groepen.begin(), groepen.begin() + n, groep) != groepen.begin() + n;
+}
+
+// An attribute's value, or a list of names each ended by a NUL byte, as
+// `lees(buffer, size)` reads it; nullopt where there is none or it cannot be
+// read, whatever the reason: a file system that keeps no attributes answers
+// anything from ENODATA to EIO.
+template <class Lees>
+std::optional<std::string> Waarde(Lees lees)
+{
+    std::string waarde(256, '\0');
+    for (int poging = 0; poging < 4; ++poging) {
+        const ssize_t n = lees(waarde.data(), waarde.size());
+        if (n >= 0) {
+            waarde.resize(static_cast<std::size_t>(n));
+            return waarde;
+        }
+        if (errno != ERANGE)
+            break;
+        // Larger than the buffer: ask its size.
+        const ssize_t nodig = lees(nullptr, 0);
+        if (nodig < 0)
+            break;
+        waarde.resize(static_cast<std::size_t>(nodig) + 1);
+    }
+    return std::nullopt;
+}
+
+// The ids this process's user namespace maps, from /proc/self/uid_map or
+// gid_map. One it does not map the kernel shows as the overflow id; it names
+// no one who can be given rights here, and a list that names it is refused.
+class Idkaart {
+public:
+    Idkaart(Bestandssysteem& systeem, const char* kaart, const char* overloop)
+    {
+        std::string tekst;
+        if (systeem.leesbestand(kaart, tekst) != 0) {
+            alles_ = true;  // no namespaces to tell of
+            return;
+        }
+        std::istringstream regels(tekst);
+        for (std::uint64_t binnen = 0, buiten = 0, aantal = 0; regels >> binnen >> buiten >> aantal;)
+            reeksen_.push_back({binnen, binnen + aantal});
+        if (systeem.leesbestand(overloop, tekst) == 0)
+            std::from_chars(tekst.data(), tekst.data() + tekst.size(), overloop_);
+    }
+
+    bool Onbekend(std::uint32_t id) const
+    {
+        return !alles_ && id == overloop_ &&
+               std::none_of(reeksen_.begin(), reeksen_.end(),
+                            [&](const auto& r) { return id >= r.first && id < r.second; });
+    }
+
+private:
+    bool alles_ = false;
+    std::uint32_t overloop_ = 65534;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> reeksen_;
+};
+
+// Who may do what with a file: its owner, its group and its access list,
+// whose owner, group class and other entries are the mode's bits.
+struct Rechtenbeeld {
+    uid_t eigenaar;
+    gid_t groep;
+    Toegangslijst lijst;
+};
+
+Rechtenbeeld Beeld(const struct stat& st, const std::optional<std::string>& bytes)
+{
+    const auto gelezen = bytes ? ToegangslijstUit(*bytes) : std::nullopt;
+    Toegangslijst lijst = gelezen ? *gelezen : ToegangslijstVan(st.st_mode);
+    const bool masker = std::any_of(lijst.begin(), lijst.end(),
+                                    [](const Toegangsregel& r) { return r.soort == Toegangsregel::Masker; });
+    for (Toegangsregel& r : lijst)
+        if (r.soort == Toegangsregel::Eigenaar)
+            r.rechten = static_cast<std::uint16_t>((st.st_mode >> 6) & 7);
+        else if (r.soort == (masker ? Toegangsregel::Masker : Toegangsregel::Eigengroep))
+            r.rechten = static_cast<std::uint16_t>((st.st_mode >> 3) & 7);
+        else if (r.soort == Toegangsregel::Overig)
+            r.rechten = static_cast<std::uint16_t>(st.st_mode & 7);
+    return {st.st_uid, st.st_gid, std::move(lijst)};
+}
+
+// What the file grants a user (`gebruiker`; nullopt: no one in particular),
+// a member of the groups `lid` says, as the kernel judges an access list.
+template <class Lid>
+unsigned Recht(const Rechtenbeeld& b, std::optional<uid_t> gebruiker, Lid lid)
+{
+    unsigned masker = 7, eigenaar = 0, overig = 0, groepen = 0;
+    bool inGroep = false;
+    std::optional<unsigned> benoemd;
+    for (const Toegangsregel& r : b.lijst)
+        switch (r.soort) {
+        case Toegangsregel::Eigenaar: eigenaar = r.rechten; break;
+        case Toegangsregel::Masker: masker = r.rechten; break;
+        case Toegangsregel::Overig: overig = r.rechten; break;
+        case Toegangsregel::Gebruiker:
+            if (gebruiker && r.id == *gebruiker)
+                benoemd = r.rechten;
+            break;
+        case Toegangsregel::Eigengroep:
+        case Toegangsregel::Groep:
+            if (lid(r.soort == Toegangsregel::Groep ? static_cast<gid_t>(r.id) : b.groep))
+                inGroep = true, groepen |= r.rechten;
+            break;
+        default: break;
+        }
+    if (gebruiker && *gebruiker == b.eigenaar)
+        return eigenaar;
+    if (benoemd)
+        return *benoemd & masker;
+    return inGroep ? groepen & masker : overig;
+}
+
+// Whether the new file grants everyone the same reading and writing as the
+// old one: the old owner and every named user by their groups, the old
+// group, the new group and every named group, everyone else, and the saver
+// as this process (`eigen`: what the kernel lets it do with the old file).
+// Ids this namespace does not map are no one here.
+bool Gelijk(const Rechtenbeeld& oud, const Rechtenbeeld& nieuw, unsigned eigen, const Idkaart& gebruikers,
+            const Idkaart& groepen)
+{
+    const auto zelfde = [&](std::optional<uid_t> wie, auto lid) {
+        return (Recht(oud, wie, lid) & Rw) == (Recht(nieuw, wie, lid) & Rw);
+    };
+    if (!zelfde(std::nullopt, [](gid_t) { return false; }))
+        return false;
+
+    std::set<uid_t> mensen = {oud.eigenaar, nieuw.eigenaar};
+    std::set<gid_t> groepsleden = {oud.groep, nieuw.groep};
+    for (const Rechtenbeeld* b : {&oud, &nieuw})
+        for (const Toegangsregel& r : b->lijst)
+            if (r.soort == Toegangsregel::Gebruiker)
+                mensen.insert(r.id);
+            else if (r.soort == Toegangsregel::Groep)
+                groepsleden.insert(r.id);
+    const uid_t ik = ::geteuid();
+    for (const uid_t wie : mensen)
+        if (wie != ik && !gebruikers.Onbekend(wie) && !zelfde(wie, [wie](gid_t g) { return Lid(wie, g); }))
+            return false;
+    for (const gid_t groep : groepsleden)
+        if (!groepen.Onbekend(groep) && !zelfde(std::nullopt, [groep](gid_t g) { return g == groep; }))
+            return false;
+
+    // The saver by the groups it runs with, not those the user database
+    // gives it; what its privileges give it beyond the bits it keeps on any
+    // file.
+    std::vector<gid_t> eigenGroepen(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)) + 1);
+    const int n = ::getgroups(static_cast<int>(eigenGroepen.size()) - 1, eigenGroepen.data());
+    eigenGroepen.resize(static_cast<std::size_t>(std::max(n, 0)));
+    eigenGroepen.push_back(::getegid());
+    const auto mijn = [&](gid_t g) {
+        return std::find(eigenGroepen.begin(), eigenGroepen.end(), g) != eigenGroepen.end();
+    };
+    const unsigned voorrecht = eigen & ~Recht(oud, ik, mijn);
+    return ((Recht(oud, ik, mijn) | voorrecht) & Rw) == ((Recht(nieuw, ik, mijn) | voorrecht) & Rw);
+}
+
+// The list without named entries of ids this namespace does not map; where
+// none are left, without its mask too, the group keeping what it gave.
+Toegangslijst ZonderOnbekenden(Toegangslijst lijst, const Idkaart& gebruikers, const Idkaart& groepen)
+{
+    std::erase_if(lijst, [&](const Toegangsregel& r) {
+        return (r.soort == Toegangsregel::Gebruiker && gebruikers.Onbekend(r.id)) ||
+               (r.soort == Toegangsregel::Groep && groepen.Onbekend(r.id));
+    });
+    const auto masker = std::find_if(lijst.begin(), lijst.end(),
+                                     [](const Toegangsregel& r) { return r.soort == Toegangsregel::Masker; });
+    const bool benoemd = std::any_of(lijst.begin(), lijst.end(), [](const Toegangsregel& r) {
+        return r.soort == Toegangsregel::Gebruiker || r.soort == Toegangsregel::Groep;
+    });
+    if (masker != lijst.end() && !benoemd) {
+        const std::uint16_t m = masker->rechten;
+        lijst.erase(masker);
+        for (Toegangsregel& r : lijst)
+            if (r.soort == Toegangsregel::Eigengroep)
+                r.rechten &= m;
+    }
+    return lijst;
+}
+
+}  // namespace
+
+int RechtenOvernemen(Bestandssysteem& systeem, const std::string& doel, const struct stat& oud, int fd,
+                     const struct stat& nieuw)
+{
+    const Idkaart gebruikers(systeem, "/proc/self/uid_map", "/proc/sys/kernel/overflowuid");
+    const Idkaart groepen(systeem, "/proc/self/gid_map", "/proc/sys/kernel/overflowgid");
+    const auto lees = [&](struct stat& st, std::optional<std::string>& lijst) {
+        if (systeem.fstat(fd, &st) != 0)
+            return false;
+        lijst = Waarde([&](void* b, std::size_t n) { return systeem.fgetxattr(fd, ToegangslijstAttribuut, b, n); });
+        return true;
+    };
+
+    // Every call that gives the new file something of the old one's is a
+    // try, whatever it answers: file systems that keep no rights, or
+    // impose their own, answer anything. What counts is what the new file
+    // grants afterwards, as the file system shows it.
+    if ((nieuw.st_uid == oud.st_uid || systeem.fchown(fd, oud.st_uid, oud.st_gid) != 0) && nieuw.st_gid != oud.st_gid)
+        systeem.fchown(fd, static_cast<uid_t>(-1), oud.st_gid);
+    struct stat st {};
+    if (systeem.fstat(fd, &st) != 0)
+        return errno;
+
+    // The old file's attributes: its access list kept apart, the others
+    // copied where they may be (a user's own ones; not the system's).
+    std::optional<std::string> oudeLijst;
+    const auto namen =
+        Waarde([&](void* b, std::size_t n) { return systeem.llistxattr(doel.c_str(), static_cast<char*>(b), n); });
+    for (std::size_t i = 0; namen && i < namen->size(); i += std::strlen(namen->c_str() + i) + 1) {
+        const char* naam = namen->c_str() + i;
+        auto waarde =
+            Waarde([&](void* b, std::size_t n) { return systeem.lgetxattr(doel.c_str(), naam, b, n); });
+        if (!waarde)
+            continue;
+        if (std::strcmp(naam, ToegangslijstAttribuut) == 0)
+            oudeLijst = std::move(waarde);
+        else if (std::strcmp(naam, "system.posix_acl_default") != 0)
+            systeem.fsetxattr(fd, naam, waarde->data(), waarde->size(), 0);
+    }
+    const Rechtenbeeld was = Beeld(oud, oudeLijst);
+
+    // The old list; where the owner or the group stayed the saver's, one
+    // that gives the old ones what they had.
+    const unsigned eigen = EigenRechten(doel);
+    const Toegangslijst gewenst = ZonderOnbekenden(
+        st.st_uid == oud.st_uid && st.st_gid == oud.st_gid
+            ? was.lijst
+            : Overgedragen(was.lijst, oud.st_uid, oud.st_gid, st.st_uid, st.st_gid, eigen),
+        gebruikers, groepen);
+    if (AlleenModus(gewenst)) {
+        systeem.fremovexattr(fd, ToegangslijstAttribuut);  // also one the folder's default list gave
+    } else {
+        const std::string bytes = Toegangsbytes(gewenst);
+        systeem.fsetxattr(fd, ToegangslijstAttribuut, bytes.data(), bytes.size(), 0);
+    }
+
+    // The list's mode; where the file system keeps no list, the old mode
+    // may say the same on its own.
+    const mode_t modi[] = {Modusbits(gewenst) | (oud.st_mode & 07000), oud.st_mode & 07777};
+    std::optional<std::string> lijst;
+    for (const mode_t modus : modi) {
+        systeem.fchmod(fd, modus);
+        if (!lees(st, lijst))
+            return errno;
+        if (Gelijk(was, Beeld(st, lijst), eigen, gebruikers, groepen))
+            return 0;
+        if (modi[1] == modi[0])
+            break;
+    }
+    return -1;
+}
+
+mode_t Aanmaakmodus(const struct stat& oud, const struct stat& map)
+{
+    const gid_t groep = (map.st_mode & S_ISGID) ? map.st_gid : ::getegid();
+    const mode_t eigenaar = (oud.st_mode >> 6) & 7, groepsbits = (oud.st_mode >> 3) & 7;
+    if (groep == oud.st_gid)
+        return oud.st_mode & 0777;
+    // Another group: its members and the old group's fall under the others
+    // until the group is given.
+    return eigenaar << 6 | (oud.st_mode & groepsbits);
+}
