@@ -173,8 +173,9 @@ struct AdmMain : Schermstand {
 };
 
 // Resets the data set to a new, empty grade file named NAAMLOOS.VLK in the
-// current folder, not on disk yet. Display state, folders, ImportBestand, the dialog variables
-// and DocentCode (a setting, not part of a grade file) stay as they are.
+// current folder, not on disk yet. Display state, folders, ImportBestand, the
+// dialog variables and DocentCode (a setting, not part of a grade file) stay
+// as they are.
 void NieuwCijferbestand(AdmMain& adm);
 
 // True when the slot holds no pupil (surname and first name blank).

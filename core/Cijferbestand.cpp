@@ -314,7 +314,8 @@ bool CijferbestandEldersGewijzigd(const AdmMain& adm, const std::string& pad)
     if (fd < 0)
         return errno != ENOENT && errno != ENOTDIR;  // gone: nothing of anyone's to lose
     struct stat st {};
-    bool anders = ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) != bekend.size();
+    bool anders =
+        ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) != bekend.size();
     // Compared piece by piece: a file that grew meanwhile is never read whole.
     char buf[64 * 1024];
     std::size_t gelezen = 0;
