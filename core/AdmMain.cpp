@@ -11,6 +11,7 @@ void NieuwCijferbestand(AdmMain& a)
 {
     a.Gewijzigd = 0;
     a.Bestandsnaam = PadSamenvoegen(HuidigeMap(), "NAAMLOOS.VLK");
+    a.BekendeInhoud.reset();
 
     a.School = "";
     a.Cursus = "";

@@ -7,6 +7,7 @@
 #include "core/Veld.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 inline constexpr double GeenWaarde = -1.0;  // a computed number without value
@@ -148,6 +149,10 @@ struct AdmMain : Schermstand {
     std::string LaatsteMap;
     std::string ReserveMap1;
     std::string ReserveMap2;
+    // The grade file's bytes as this program last loaded or saved them, so
+    // that a save can tell whether someone else saved the file meanwhile;
+    // none for a new data set, which has no file yet.
+    std::optional<std::string> BekendeInhoud;
 
     // Dialog and state variables.
     int Gewijzigd = 0;
@@ -168,8 +173,9 @@ struct AdmMain : Schermstand {
 };
 
 // Resets the data set to a new, empty grade file named NAAMLOOS.VLK in the
-// current folder. Display state, folders, ImportBestand, the dialog variables
-// and DocentCode (a setting, not part of a grade file) stay as they are.
+// current folder, not on disk yet. Display state, folders, ImportBestand, the
+// dialog variables and DocentCode (a setting, not part of a grade file) stay
+// as they are.
 void NieuwCijferbestand(AdmMain& adm);
 
 // True when the slot holds no pupil (surname and first name blank).

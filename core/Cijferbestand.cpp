@@ -6,6 +6,7 @@
 #include "core/Getallen.h"
 #include "core/Schermvenster.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <algorithm>
@@ -14,6 +15,10 @@
 #include <fstream>
 #include <string_view>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -293,8 +298,41 @@ void CijferbestandOpslaan(AdmMain& adm, const std::string& pad)
 
 void CijferbestandOpslaan(AdmMain& adm, const std::string& pad, Bestandssysteem& systeem)
 {
-    SchrijfBestandVeilig(pad, CijferbestandTekst(adm), systeem);
+    std::string tekst = CijferbestandTekst(adm);
+    SchrijfBestandVeilig(pad, tekst, systeem);
+    adm.BekendeInhoud = std::move(tekst);
     adm.Gewijzigd = 0;
+}
+
+bool CijferbestandEldersGewijzigd(const AdmMain& adm, const std::string& pad)
+{
+    if (!adm.BekendeInhoud)
+        return false;
+    const std::string& bekend = *adm.BekendeInhoud;
+    // Non-blocking, so that a pipe put in the file's place answers at once.
+    const int fd = ::open(pad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return errno != ENOENT && errno != ENOTDIR;  // gone: nothing of anyone's to lose
+    struct stat st {};
+    bool anders =
+        ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) != bekend.size();
+    // Compared piece by piece: a file that grew meanwhile is never read whole.
+    char buf[64 * 1024];
+    std::size_t gelezen = 0;
+    while (!anders) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            anders = n < 0 || gelezen != bekend.size();
+            break;
+        }
+        const auto m = static_cast<std::size_t>(n);
+        anders = m > bekend.size() - gelezen || std::memcmp(buf, bekend.data() + gelezen, m) != 0;
+        gelezen += m;
+    }
+    ::close(fd);
+    return anders;
 }
 
 void CijferbestandLaden(AdmMain& adm, const std::string& pad, Laadherstel herstel)

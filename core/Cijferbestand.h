@@ -10,10 +10,16 @@
 class Bestandssysteem;
 
 // Writes the whole data set through a temporary file renamed over the target
-// (SchrijfBestandVeilig, through `systeem` when given); Gewijzigd := 0 only
-// once that succeeded.
+// (SchrijfBestandVeilig, through `systeem` when given); Gewijzigd := 0 and
+// BekendeInhoud := the bytes written only once that succeeded.
 void CijferbestandOpslaan(AdmMain& adm, const std::string& pad);
 void CijferbestandOpslaan(AdmMain& adm, const std::string& pad, Bestandssysteem& systeem);
+
+// True when a save to `pad` would replace what someone else saved there
+// since this program last loaded or saved the file: the file holds other
+// bytes than BekendeInhoud, or it cannot be read to tell. False where
+// nothing is known (a new data set) and where the file is gone.
+bool CijferbestandEldersGewijzigd(const AdmMain& adm, const std::string& pad);
 
 // What a load does to the data set it read before that replaces the
 // caller's: the grade processing's mending of values that do not fit their

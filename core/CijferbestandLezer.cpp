@@ -163,7 +163,8 @@ void CijferbestandInlezen(AdmMain& adm, const std::string& pad, void (*lees)(Adm
                           Laadherstel herstel)
 {
     try {
-        std::string inhoud = LeesInhoud(pad);
+        std::string gelezen = LeesInhoud(pad);
+        std::string inhoud = gelezen;  // the bytes as on disk stay for the check before a save
         StuurtekensInRegelsBlanco(inhoud);
         std::vector<Regelplaats> regels;
         RegelsVan(inhoud, regels, pad, MaxRegel);
@@ -173,6 +174,7 @@ void CijferbestandInlezen(AdmMain& adm, const std::string& pad, void (*lees)(Adm
         lees(nieuw, r);
         if (herstel)
             herstel(nieuw);
+        nieuw.BekendeInhoud = std::move(gelezen);
         adm = std::move(nieuw);
     } catch (const std::bad_alloc&) {
         NieuwCijferbestand(adm);

@@ -71,8 +71,9 @@ inline constexpr std::size_t MaxRegel = 4096;  // longer than any line a grade f
 // Reads the whole file and hands its lines to `lees` with a new data set that
 // keeps the caller's settings, folders and dialog state; only when that read
 // all of it, and `herstel` (when given) has mended it, does the result
-// replace the caller's data set. On any error the caller's data set becomes
-// a new, empty one and the error is raised.
+// replace the caller's data set, with the file's bytes in BekendeInhoud. On
+// any error the caller's data set becomes a new, empty one and the error is
+// raised.
 void CijferbestandInlezen(AdmMain& adm, const std::string& pad, void (*lees)(AdmMain&, Regellezer&),
                           Laadherstel herstel);
 

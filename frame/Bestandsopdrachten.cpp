@@ -61,17 +61,29 @@ Openuitslag BestandLaden(Weergavevenster& venster)
     return Openuitslag::Blijft;
 }
 
-bool BestandOpslaan(Weergavevenster& venster)
+QString Overschrijfvraag(const std::string& pad)
 {
+    return QStringLiteral("Het bestand ") + PadTonen(pad) +
+           QStringLiteral(" is sinds het openen of opslaan door iemand anders gewijzigd.\n"
+                          "Wilt u het toch vervangen? Wat de ander heeft opgeslagen, gaat dan verloren.");
+}
+
+bool CijferbestandBewaren(AdmMain& adm, Omgeving& omgeving)
+{
+    if (CijferbestandEldersGewijzigd(adm, adm.Bestandsnaam) &&
+        omgeving.Bericht(Overschrijfvraag(adm.Bestandsnaam), vbYesNo + vbExclamation + vbDefaultButton2) != vbYes)
+        return false;
     try {
         Bestandssysteem systeem;
-        CijferbestandOpslaan(venster.adm, venster.adm.Bestandsnaam, systeem);
+        CijferbestandOpslaan(adm, adm.Bestandsnaam, systeem);
         return true;
     } catch (const std::exception& fout) {
-        Foutmelding(venster.omgeving, PadTonen(Uitzonderingstekst(fout)));
+        Foutmelding(omgeving, PadTonen(Uitzonderingstekst(fout)));
         return false;
     }
 }
+
+bool BestandOpslaan(Weergavevenster& venster) { return CijferbestandBewaren(venster.adm, venster.omgeving); }
 
 bool BestandOpslaanAls(Weergavevenster& venster)
 {

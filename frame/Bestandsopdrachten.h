@@ -7,11 +7,18 @@
 // result says; what is its own (its redraw, OudeTekst, its view code) stays
 // in it.
 
+#include <QString>
+
+#include <string>
+
+struct AdmMain;
+class Omgeving;
 class Weergavevenster;
 
 // The save prompt (Bewaarvraag): while Gewijzigd is 1, frmBewaren asks
 // whether to save first. True to go on (saved, "&Nee", or nothing to ask);
-// false when cancelled or when the save failed, with nothing changed.
+// false when cancelled or when the save failed or was not made over what
+// someone else saved meanwhile, with nothing changed.
 bool Bewaarvraag(Weergavevenster& venster);
 
 // New file: the save prompt, then an empty data set named NAAMLOOS.VLK in
@@ -33,6 +40,16 @@ Openuitslag BestandLaden(Weergavevenster& venster);
 // Save under Bestandsnaam. A failure shows "Foutmelding:" and leaves
 // Gewijzigd and the old file as they were. True when saved.
 bool BestandOpslaan(Weergavevenster& venster);
+
+// The save of BestandOpslaan and of the save prompt's "&Ja": where someone
+// else saved the file since this program last loaded or saved it
+// (CijferbestandEldersGewijzigd), Overschrijfvraag asks first, and "&Nee"
+// writes nothing and leaves Gewijzigd, as a failed save does. True when saved.
+bool CijferbestandBewaren(AdmMain& adm, Omgeving& omgeving);
+
+// The question before a save replaces what someone else saved in `pad`
+// (vbYesNo, default "Nee").
+QString Overschrijfvraag(const std::string& pad);
 
 // Save as (DialoogModus 2, frmCommonDialoog). True when saved; the window's
 // file label then shows the new name at once.

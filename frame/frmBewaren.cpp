@@ -1,9 +1,7 @@
 #include "frame/frmBewaren.h"
 
-#include "core/Bestand.h"
-#include "core/Cijferbestand.h"
-#include "core/Fout.h"
 #include "core/Pad.h"
+#include "frame/Bestandsopdrachten.h"
 #include "platform/Paden.h"
 #include "platform/Toetsen.h"
 
@@ -13,8 +11,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
-
-#include <exception>
 
 frmBewaren::frmBewaren(AdmMain& a, Omgeving& o, QWidget* parent) : Dialoog(a, o, parent)
 {
@@ -71,16 +67,9 @@ void frmBewaren::Form_Load()
 
 void frmBewaren::cmdOpslaan_Click()
 {
-    // A failed save leaves Gewijzigd and the old file as they were, and the
-    // command that asked goes no further.
-    try {
-        Bestandssysteem systeem;
-        CijferbestandOpslaan(adm, adm.Bestandsnaam, systeem);
-        adm.DialoogAntwoord = AntwoordGereed;
-    } catch (const std::exception& fout) {
-        Foutmelding(omgeving, PadTonen(Uitzonderingstekst(fout)));
-        adm.DialoogAntwoord = AntwoordAnnuleren;
-    }
+    // A save that failed or was not made over a colleague's leaves Gewijzigd
+    // and the file as they were, and the command that asked goes no further.
+    adm.DialoogAntwoord = CijferbestandBewaren(adm, omgeving) ? AntwoordGereed : AntwoordAnnuleren;
     Unload();
 }
 

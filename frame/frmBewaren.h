@@ -2,7 +2,8 @@
 // The save prompt before a new file, an open and quitting: shown modally
 // while Gewijzigd is 1 (the protocol is Bewaarvraag, frame/Bestandsopdrachten.h).
 // Answer in DialoogAntwoord: 1 go on ("&Ja" after saving, "&Nee"), 2 cancel
-// ("&Annuleren", Esc, the close box, or a save that failed).
+// ("&Annuleren", Esc, the close box, a save that failed or one not made
+// over what someone else saved meanwhile).
 
 #include "platform/Venster.h"
 

@@ -22,6 +22,8 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
+#include <chrono>
+
 #include <functional>
 #include <set>
 
@@ -415,6 +417,198 @@ TEST_F(Familieproef, AFileNameThatIsNoUtf8ShowsEachOfItsBytes)
         adm.Scherm = SchermStoppen;
         v.Unload();
         Verwerk();
+    }
+}
+
+// ---------------------------------------------------------------- a colleague's save meanwhile
+
+// The class file opened in the names list as the teacher opens it; a
+// colleague's program saves the same file meanwhile, with a first name of
+// its own.
+class Collegaproef : public Familieproef {
+public:
+    frmNamen& OpenKlas()
+    {
+        adm.Gewijzigd = 0;  // what an earlier case left unsaved is not this one's
+        klas = Bewaard("klas.vlk", SchermNamen, "Jansen");
+        auto& v = Start<frmNamen>(SchermNamen);
+        omgeving.Beantwoord(Open(klas));
+        Kies(v.mnuBestandLaden);
+        EXPECT_EQ(adm.Bestandsnaam, klas);
+        EXPECT_EQ(adm.Gewijzigd, 0);
+        omgeving.dialogen.clear();
+        return v;
+    }
+
+    void CollegaBewaart(const char* roepnaam = "Karel")
+    {
+        auto collega = std::make_unique<AdmMain>();
+        CijferbestandOpenen(*collega, klas);
+        collega->Roepnaam(2) = roepnaam;
+        CijferbestandOpslaan(*collega, klas);
+        collegas = LeesBestand(klas);
+    }
+
+    // The teacher types a letter before the first surname; a command commits it.
+    void Bewerk(frmNamen& v, const QString& letter = QStringLiteral("x"))
+    {
+        QTest::mouseClick(v.txtNaam[1], Qt::LeftButton);
+        ASSERT_EQ(v.ActieveControl(), v.txtNaam[1]);
+        Toets(v, Qt::Key_Home);
+        Typ(v, letter);
+    }
+
+    // The question before a save over the colleague's, as the teacher sees it.
+    void ExpectVraag(std::size_t melding = 0)
+    {
+        ASSERT_GT(omgeving.meldingen.size(), melding);
+        const auto& m = omgeving.meldingen[melding];
+        EXPECT_EQ(m.tekst, Overschrijfvraag(klas));
+        EXPECT_TRUE(m.tekst.contains(PadTonen(klas))) << m.tekst.toStdString();
+        EXPECT_EQ(m.stijl, vbYesNo + vbExclamation + vbDefaultButton2);
+        EXPECT_EQ(m.titel, QString::fromUtf8(Programmatitel));
+    }
+
+    std::string klas;
+    std::string collegas;  // the bytes of the colleague's save
+};
+
+// Opslaan over a colleague's save asks; "Nee" writes nothing and keeps the
+// change unsaved (the next save asks again), "Ja" replaces it with ours.
+// After the program's own save the next one asks nothing.
+TEST_F(Collegaproef, ASaveOverAColleaguesSaveAsksFirst)
+{
+    for (const int antwoord : {vbNo, vbYes}) {
+        SCOPED_TRACE(antwoord == vbYes ? "Ja" : "Nee");
+        omgeving.meldingen.clear();
+        auto& v = OpenKlas();
+        Bewerk(v);
+        CollegaBewaart();
+        omgeving.berichtAntwoorden.push_back(antwoord);
+        KlikWerkbalk(v.Toolbar(), QStringLiteral("Save"));
+        ASSERT_EQ(omgeving.meldingen.size(), 1u);  // the question, no error
+        ExpectVraag();
+        EXPECT_TRUE(adm.Achternaam(1).view().starts_with("xJansen"));
+        if (antwoord == vbNo) {
+            EXPECT_EQ(LeesBestand(klas), collegas);
+            EXPECT_EQ(adm.Gewijzigd, 1);
+            // Still the colleague's: the next save asks again.
+            omgeving.berichtAntwoorden.push_back(vbYes);
+            Kies(v.mnuBestandOpslaan);
+            ASSERT_EQ(omgeving.meldingen.size(), 2u);
+            ExpectVraag(1);
+        }
+        EXPECT_EQ(LeesBestand(klas), Inhoud(adm));
+        EXPECT_EQ(adm.Gewijzigd, 0);
+
+        // Our own save is no one else's.
+        const std::size_t gevraagd = omgeving.meldingen.size();
+        Bewerk(v, QStringLiteral("y"));
+        Kies(v.mnuBestandOpslaan);
+        EXPECT_EQ(omgeving.meldingen.size(), gevraagd);
+        EXPECT_EQ(LeesBestand(klas), Inhoud(adm));
+        EXPECT_TRUE(adm.Achternaam(1).view().starts_with("yxJansen"));
+        EXPECT_EQ(adm.Gewijzigd, 0);
+        adm.Scherm = SchermStoppen;
+        v.Unload();
+    }
+}
+
+// No question where nothing of anyone else's would be lost: after the
+// program's own save (also a save as), a touch, an identical copy put in
+// its place, or the file gone.
+TEST_F(Collegaproef, ASaveAsksNothingWhereNothingOfAnotherWouldBeLost)
+{
+    const struct {
+        const char* naam;
+        std::function<void(Collegaproef&, frmNamen&)> daarna;
+    } gevallen[] = {
+        {"own save",
+         [](Collegaproef& f, frmNamen& v) {
+             f.Bewerk(v, QStringLiteral("y"));
+             Kies(v.mnuBestandOpslaan);
+         }},
+        {"own save as",
+         [](Collegaproef& f, frmNamen& v) {
+             std::filesystem::remove(f.klas);
+             f.omgeving.Beantwoord(KiesBestand(f.klas));
+             Kies(v.mnuBestandOpslaanAls);
+             ASSERT_EQ(f.adm.Bestandsnaam, f.klas);
+         }},
+        {"touched",
+         [](Collegaproef& f, frmNamen&) {
+             std::filesystem::last_write_time(f.klas, std::filesystem::last_write_time(f.klas) +
+                                                          std::chrono::hours(1));
+         }},
+        {"identical copy",
+         [](Collegaproef& f, frmNamen&) {
+             std::ofstream(f.map / "kopie.vlk", std::ios::binary) << LeesBestand(f.klas);
+             std::filesystem::rename(f.map / "kopie.vlk", f.klas);
+         }},
+        {"gone", [](Collegaproef& f, frmNamen&) { std::filesystem::remove(f.klas); }},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        omgeving.meldingen.clear();
+        auto& v = OpenKlas();
+        g.daarna(*this, v);
+        Bewerk(v);
+        Kies(v.mnuBestandOpslaan);
+        EXPECT_TRUE(omgeving.meldingen.empty());
+        EXPECT_EQ(LeesBestand(klas), Inhoud(adm));
+        EXPECT_TRUE(adm.Achternaam(1).view().starts_with("x"));
+        EXPECT_EQ(adm.Gewijzigd, 0);
+        adm.Scherm = SchermStoppen;
+        v.Unload();
+    }
+}
+
+// The save the prompt makes before a quit, New or Open asks as well: "Nee"
+// stops the command as a save that failed does, with the colleague's file
+// and our change kept; "Ja" replaces it and the command goes on.
+TEST_F(Collegaproef, APromptedSaveOverAColleaguesStopsTheCommandOnNee)
+{
+    enum class Weg { Stoppen, Nieuw, Openen };
+    for (const Weg weg : {Weg::Stoppen, Weg::Nieuw, Weg::Openen}) {
+        for (const int antwoord : {vbNo, vbYes}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(weg)) + (antwoord == vbYes ? " Ja" : " Nee"));
+            omgeving.meldingen.clear();
+            einde = 0;
+            auto& v = OpenKlas();
+            Bewerk(v);
+            CollegaBewaart();
+            omgeving.Beantwoord(Knop("&Ja"));
+            if (weg == Weg::Openen && antwoord == vbYes)
+                omgeving.Beantwoord(Knop("&Annuleren"));  // the open dialog, after the save
+            omgeving.berichtAntwoorden.push_back(antwoord);
+            Kies(weg == Weg::Stoppen ? v.mnuStoppen : weg == Weg::Nieuw ? v.mnuNieuwBestand : v.mnuBestandLaden);
+            ASSERT_EQ(omgeving.meldingen.size(), 1u);
+            ExpectVraag();
+            EXPECT_TRUE(omgeving.dialoogAntwoorden.empty());
+            if (antwoord == vbNo) {
+                EXPECT_EQ(omgeving.dialogen.size(), 1u);  // the prompt; no open dialog
+                EXPECT_EQ(LeesBestand(klas), collegas);
+                EXPECT_EQ(Enige<frmNamen>(), &v);
+                EXPECT_EQ(einde, 0);
+                EXPECT_EQ(adm.Scherm, SchermNamen);
+                EXPECT_EQ(adm.Bestandsnaam, klas);
+                EXPECT_TRUE(adm.Achternaam(1).view().starts_with("xJansen"));
+                EXPECT_EQ(adm.Gewijzigd, 1);
+            } else {
+                auto bewaard = std::make_unique<AdmMain>();
+                CijferbestandOpenen(*bewaard, klas);
+                EXPECT_TRUE(bewaard->Achternaam(1).view().starts_with("xJansen"));
+                EXPECT_NE(LeesBestand(klas), collegas);
+                EXPECT_EQ(adm.Gewijzigd, 0);
+                EXPECT_EQ(einde, weg == Weg::Stoppen ? 1 : 0);
+                EXPECT_EQ(adm.Bestandsnaam, weg == Weg::Nieuw ? map / "NAAMLOOS.VLK" : klas);
+            }
+            if (!weergaven.Vensters().empty()) {
+                adm.Scherm = SchermStoppen;
+                weergaven.Vensters().front()->Unload();
+            }
+            Verwerk();
+        }
     }
 }
 

@@ -9,12 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -630,4 +632,119 @@ TEST_F(CijferbestandTest, VersionComesFromTheHeaderLengths)
     EXPECT_EQ(CijferbestandVersie(Pad("binair.bin")), 0);
     EXPECT_EQ(CijferbestandVersie(Pad("ontbreekt.vlk")), 0);
     EXPECT_EQ(CijferbestandVersie(map.string()), 0);
+}
+
+// ---------------------------------------------------------------- what someone else saved meanwhile
+
+// A save asks first only where the file no longer holds the bytes this
+// program last loaded or saved: by its bytes, never by its time or inode.
+TEST_F(CijferbestandTest, ASaveKnowsWhetherSomeoneElseSavedTheFileMeanwhile)
+{
+    const auto pad = Pad("klas.vlk");
+    const struct {
+        const char* naam;
+        std::function<void(const std::string&)> daarna;
+        bool gewijzigd;
+    } gevallen[] = {
+        {"nothing happened", [](const std::string&) {}, false},
+        {"touched",
+         [](const std::string& p) {
+             fs::last_write_time(p, fs::last_write_time(p) + std::chrono::hours(3));
+         },
+         false},
+        {"an identical copy put in its place",
+         [&](const std::string& p) {
+             Schrijf(Pad("kopie.vlk"), Lees(p));
+             fs::rename(Pad("kopie.vlk"), p);
+         },
+         false},
+        {"gone", [](const std::string& p) { fs::remove(p); }, false},
+        {"one byte other near its end",
+         [](const std::string& p) {
+             auto t = Lees(p);
+             t[t.size() - 5] ^= 1;  // past the first pieces read
+             Schrijf(p, t);
+         },
+         true},
+        {"one byte longer", [](const std::string& p) { Schrijf(p, Lees(p) + " "); }, true},
+        {"one byte shorter", [](const std::string& p) { fs::resize_file(p, fs::file_size(p) - 1); }, true},
+        {"emptied", [](const std::string& p) { fs::resize_file(p, 0); }, true},
+        {"a folder in its place",
+         [](const std::string& p) {
+             fs::remove(p);
+             fs::create_directory(p);
+         },
+         true},
+        {"a pipe in its place, which nobody writes",
+         [](const std::string& p) {
+             fs::remove(p);
+             ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
+         },
+         true},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        fs::remove_all(pad);
+        AdmMain a = RijkeGegevens();
+        CijferbestandOpslaan(a, pad);
+        ASSERT_EQ(a.BekendeInhoud, Lees(pad));
+        g.daarna(pad);
+        EXPECT_EQ(CijferbestandEldersGewijzigd(a, pad), g.gewijzigd);
+    }
+}
+
+// What a load remembers is the file's bytes as they stand on disk, not what
+// the data set would write: a control byte read as a blank, a line end of
+// LF alone, an old version's file, a mended load change nothing on disk.
+TEST_F(CijferbestandTest, ALoadRemembersTheFilesOwnBytes)
+{
+    auto regels = Splits(Testinhoud("rijk.vlk"));
+    regels[PupilRegel(1, 15)] = "6\x01" "5";
+    std::string lf = Samen(regels);
+    lf.erase(lf.find("\r\n"), 1);
+    const std::pair<const char*, std::string> gevallen[] = {
+        {"control byte and LF", lf},
+        {"version 1", Testinhoud("oud.vlk")},
+    };
+    for (const auto& [naam, inhoud] : gevallen) {
+        SCOPED_TRACE(naam);
+        Schrijf(Pad("klas.vlk"), inhoud);
+        AdmMain a;
+        CijferbestandOpenen(a, Pad("klas.vlk"), [](AdmMain& m) { m.Cijfer(2, 2, 1) = "9"; });
+        EXPECT_EQ(a.BekendeInhoud, inhoud);
+        EXPECT_FALSE(CijferbestandEldersGewijzigd(a, Pad("klas.vlk")));
+    }
+
+    // Nothing known, nothing to ask: a new data set, a load that failed.
+    AdmMain a;
+    CijferbestandOpenen(a, Pad("klas.vlk"));
+    NieuwCijferbestand(a);
+    EXPECT_FALSE(a.BekendeInhoud);
+    EXPECT_FALSE(CijferbestandEldersGewijzigd(a, Pad("klas.vlk")));
+    CijferbestandOpenen(a, Pad("klas.vlk"));
+    Schrijf(Pad("kapot.vlk"), Testinhoud("rijk.vlk").substr(0, 5000));
+    EXPECT_THROW(CijferbestandOpenen(a, Pad("kapot.vlk")), Bestandsfout);
+    EXPECT_FALSE(a.BekendeInhoud);
+}
+
+// A file the teacher may no longer read may hold anyone's work: ask.
+TEST_F(CijferbestandTest, AFileThatCannotBeReadCountsAsSavedByAnother)
+{
+    constexpr uid_t niemand = 65534;  // root reads every file, so the test runs as a plain user
+    AdmMain a = RijkeGegevens();
+    const auto pad = Pad("klas.vlk");
+    CijferbestandOpslaan(a, pad);
+    fs::permissions(map, fs::perms::all);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(pad.c_str(), niemand, niemand), 0);
+    }
+    EXPECT_EXIT(
+        {
+            if (::geteuid() == 0 && (::setgid(niemand) != 0 || ::setuid(niemand) != 0))
+                std::_Exit(3);
+            const bool voor = CijferbestandEldersGewijzigd(a, pad);
+            fs::permissions(pad, fs::perms::none);
+            std::_Exit(!voor && CijferbestandEldersGewijzigd(a, pad) ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }

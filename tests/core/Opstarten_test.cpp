@@ -169,6 +169,7 @@ TEST_F(OpstartenTest, TheFileOnTheCommandLineIsMendedBeforeItIsTakenOver)
     Main(ander, "3a.vlk", diensten);
     EXPECT_TRUE(ander.Achternaam(1).leeg());
     EXPECT_EQ(Bestandsdeel(ander.Bestandsnaam), "NAAMLOOS.VLK");
+    EXPECT_FALSE(ander.BekendeInhoud);
     EXPECT_EQ(stappen.back(), "venster");
 }
 
@@ -188,6 +189,7 @@ TEST_F(OpstartenTest, AnOldGradeFileOnTheCommandLineIsLoadedToo)
     EXPECT_EQ(adm.School, Tekst<30>("Oude School"));
     EXPECT_EQ(adm.Achternaam(1), Tekst<30>("Aalders"));
     EXPECT_EQ(adm.NiveauNaam(2), Tekst<6>("VWO"));
+    EXPECT_EQ(adm.BekendeInhoud, f);  // what a save compares the file with
 }
 
 TEST_F(OpstartenTest, AFileThatIsNoGradeFileLeavesTheNewDataSet)
