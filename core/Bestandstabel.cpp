@@ -149,6 +149,7 @@ std::string DatumTijdTekst(std::int64_t tijd)
 
 Bestandstabel BestandstabelVullen(const std::string& map, Bestandsoort soort)
 {
+    PadToetsen(map);
     Bestandstabel tabel;
     tabel.map = map;
     DIR* d = ::opendir(map.c_str());

@@ -24,6 +24,7 @@ enum Foutcode : int {
     FoutVoorbijEinde = 62,      // input past end of file
     FoutMapBezet = 70,          // another program's save holds the folder's lock
     FoutRechten = 71,           // a save would change who may read or write the file
+    FoutNulteken = 73,          // a path holding a NUL byte: no file can have it
     FoutToegang = 75,           // path/file access error
     FoutPadNietGevonden = 76,
 };

@@ -113,6 +113,13 @@ bool frmCommonDialoog::Form_Load()
             return false;
         const QFileInfo info(PadNaarQString(MetExtensie(QStringNaarPad(gekozen.first()))));
         pad = GekozenPad(*CommonDialog, aangeboden, QDir::cleanPath(info.absoluteFilePath()));
+        // A name no file can have (a NUL pasted in) is the teacher's to mend.
+        try {
+            PadToetsen(pad);
+        } catch (const Bestandsfout& fout) {
+            Foutmelding(omgeving_, PadTonen(fout.what()));
+            continue;
+        }
         std::error_code ec;
         if (!std::filesystem::exists(pad, ec))
             break;

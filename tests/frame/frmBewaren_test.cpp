@@ -2,10 +2,14 @@
 #include "frame/frmBewaren.h"
 #include "frame/frmCommonDialoog.h"
 
+#include "core/Fout.h"
+
 #include "VensterTest.h"
 #include "Werkmap.h"
 
+#include <QClipboard>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -240,3 +244,37 @@ TEST_F(OpslaanAlsProef, AFailedSaveKeepsNameFlagAndOldFile)
 }
 
 }  // namespace
+
+// A name pasted with a NUL byte names no file: the system would take the NUL
+// for the end of the path and write "a". The message says so, nothing is
+// written, and the dialog shows again, as after "Nee" on the replace question.
+TEST_F(OpslaanAlsProef, ANameWithANulByteIsRefusedAndTheDialogShowsAgain)
+{
+    const QString metNul = QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b");
+    adm.Gewijzigd = 1;
+    omgeving.Beantwoord([&](QDialog& d) {
+        auto* naam = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(naam, nullptr);
+        naam->setFocus();
+        naam->selectAll();
+        QGuiApplication::clipboard()->setText(metNul);
+        naam->paste();
+        ASSERT_EQ(naam->text(), metNul);
+        Toets(d, Qt::Key_Return);
+    });
+    QString getoond;
+    omgeving.Beantwoord([&](QDialog& d) {
+        getoond = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+        d.reject();
+    });
+    EXPECT_FALSE(OpslaanAls());
+    ASSERT_EQ(omgeving.meldingen.size(), 1u);
+    EXPECT_EQ(omgeving.meldingen[0].tekst,
+              QStringLiteral("Foutmelding:\n\n") + QString::fromUtf8(Fouttekst(FoutNulteken)) + QStringLiteral(": ") +
+                  QString::fromStdString(map / "a<NUL>b.vlk") + QStringLiteral("   "));
+    EXPECT_EQ(omgeving.dialogen.size(), 2u);
+    EXPECT_EQ(getoond, metNul + QStringLiteral(".vlk"));
+    EXPECT_TRUE(std::filesystem::is_empty(map.pad())) << "something was written";
+    EXPECT_EQ(adm.Bestandsnaam, map / "klas3a.vlk");
+    EXPECT_EQ(adm.Gewijzigd, 1);
+}
