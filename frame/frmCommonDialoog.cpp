@@ -1,8 +1,10 @@
 #include "frame/frmCommonDialoog.h"
 
+#include "core/Bestandstype.h"
 #include "core/Fout.h"
 #include "core/Opdrachten.h"
 #include "core/Pad.h"
+#include "platform/Bestandsdialoog.h"
 #include "platform/Omgeving.h"
 #include "platform/Paden.h"
 #include "platform/Vensterbestandssysteem.h"
@@ -84,6 +86,7 @@ frmCommonDialoog::frmCommonDialoog(AdmMain& adm, Omgeving& omgeving, QWidget* pa
     CommonDialog->setOption(QFileDialog::DontConfirmOverwrite);
     CommonDialog->setAcceptMode(QFileDialog::AcceptSave);
     CommonDialog->setFileMode(QFileDialog::AnyFile);
+    BestandstabelNederlands(*CommonDialog, QStringLiteral(".vlk"), QString::fromUtf8(Cijferbestandtype));
 }
 
 frmCommonDialoog::~frmCommonDialoog() { delete CommonDialog; }

@@ -2,6 +2,8 @@
 #include "frame/frmBewaren.h"
 #include "frame/frmCommonDialoog.h"
 
+#include "core/Bestandstabel.h"
+#include "core/Bestandstype.h"
 #include "core/Fout.h"
 
 #include "VensterTest.h"
@@ -10,10 +12,15 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QLocale>
+#include <QSettings>
+#include <QTreeView>
 #include <QLabel>
 #include <QPushButton>
 
 #include <memory>
+#include <sys/stat.h>
 
 using namespace VensterTest;
 
@@ -277,4 +284,77 @@ TEST_F(OpslaanAlsProef, ANameWithANulByteIsRefusedAndTheDialogShowsAgain)
     EXPECT_TRUE(std::filesystem::is_empty(map.pad())) << "something was written";
     EXPECT_EQ(adm.Bestandsnaam, map / "klas3a.vlk");
     EXPECT_EQ(adm.Gewijzigd, 1);
+}
+
+// At 600 pixels wide the file table shows each text whole, the name column
+// giving way, and in Dutch on a machine of any language: the size as the
+// program writes it, a folder's type, the date as the open dialog shows it.
+TEST_F(OpslaanAlsProef, TheFileTableShowsEachTextWholeAndDutch)
+{
+    const QLocale vorige;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    struct Terug {
+        QLocale locale;
+        ~Terug() { QLocale::setDefault(locale); }
+    } terug{vorige};
+    // The toolkit's dialog takes its columns as one last left them, from the
+    // user's settings: this one starts from the toolkit's own.
+    QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog/treeViewHeader"));
+
+    const std::string bestand = map / "klas 3a.vlk";
+    std::ofstream(bestand, std::ios::binary) << std::string(42300, ' ');
+    std::filesystem::create_directory(map / "Klassen");
+    struct stat st {};
+    ASSERT_EQ(::stat(bestand.c_str(), &st), 0);
+    struct stat mapst {};
+    ASSERT_EQ(::stat((map / "Klassen").c_str(), &mapst), 0);
+
+    omgeving.Beantwoord([&](QDialog& d) {
+        auto& f = dynamic_cast<QFileDialog&>(d);
+        f.setViewMode(QFileDialog::Detail);
+        f.resize(600, f.height());
+        auto* tabel = f.findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(tabel, nullptr);
+        ASSERT_TRUE(tabel->isVisible());
+        QAbstractItemModel* model = tabel->model();
+        // The toolkit lists the folder in a thread of its own.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(tabel->rootIndex()) == 2; }, 60000))
+            << "the folder was not listed";
+        Verwerk();
+
+        std::vector<std::string> koppen;
+        for (int k = 0; k < model->columnCount(tabel->rootIndex()); ++k)
+            koppen.push_back(model->headerData(k, Qt::Horizontal).toString().toStdString());
+        EXPECT_EQ(koppen, (std::vector<std::string>{"Naam", "Grootte", "Type", "Gewijzigd"}));
+
+        std::vector<std::vector<std::string>> rijen;
+        const QFontMetrics letters(tabel->font());
+        QHeaderView* kop = tabel->header();
+        for (int r = 0; r < model->rowCount(tabel->rootIndex()); ++r) {
+            std::vector<std::string> rij;
+            for (int k = 0; k < model->columnCount(tabel->rootIndex()); ++k) {
+                const QModelIndex i = model->index(r, k, tabel->rootIndex());
+                const QString tekst = i.data().toString();
+                rij.push_back(tekst.toStdString());
+                SCOPED_TRACE(tekst.toStdString());
+                // Whole: the cell holds the text, and all its item needs
+                // (icon and margins included).
+                EXPECT_GE(tabel->visualRect(i).width(), letters.horizontalAdvance(tekst));
+                EXPECT_GE(kop->sectionSize(k), tabel->sizeHintForIndex(i).width());
+            }
+            rijen.push_back(rij);
+        }
+        for (int k = 0; k < kop->count(); ++k)
+            EXPECT_GE(kop->sectionSize(k), QFontMetrics(kop->font()).horizontalAdvance(
+                                               QString::fromStdString(koppen.at(static_cast<std::size_t>(k))))) << k;
+        EXPECT_LE(kop->length(), tabel->viewport()->width()) << "the table scrolls sideways";
+
+        // The folder first, as the toolkit sorts.
+        ASSERT_EQ(rijen.size(), 2u);
+        using Rij = std::vector<std::string>;
+        EXPECT_EQ(rijen[0], (Rij{"Klassen", "", "Map", DatumTijdTekst(mapst.st_mtime)}));
+        EXPECT_EQ(rijen[1], (Rij{"klas 3a.vlk", "41,3 KB", Cijferbestandtype, DatumTijdTekst(st.st_mtime)}));
+        d.reject();
+    });
+    EXPECT_FALSE(OpslaanAls());
 }

@@ -1,0 +1,82 @@
+#include "platform/Bestandsdialoog.h"
+
+#include "core/Bestandstabel.h"
+
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QTreeView>
+
+namespace {
+
+enum Kolom { Naam, Grootte, Soort, Gewijzigd };
+
+class NederlandseBestandstabel : public QIdentityProxyModel {
+public:
+    NederlandseBestandstabel(const QString& extensie, const QString& type, QObject* ouder)
+        : QIdentityProxyModel(ouder), extensie_(extensie), type_(type)
+    {
+    }
+
+    QVariant data(const QModelIndex& index, int rol) const override
+    {
+        const auto* bron = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (!bron || rol != Qt::DisplayRole || index.column() == Naam)
+            return QIdentityProxyModel::data(index, rol);
+        const QModelIndex i = mapToSource(index);
+        const QFileInfo info = bron->fileInfo(i);
+        switch (index.column()) {
+        case Grootte:
+            return bron->isDir(i) ? QString() : QString::fromStdString(GrootteTekst(static_cast<std::uint64_t>(info.size())));
+        case Soort:
+            return Type(bron->isDir(i), info.fileName());
+        case Gewijzigd:
+            return QString::fromStdString(DatumTijdTekst(bron->lastModified(i).toSecsSinceEpoch()));
+        default:
+            return QIdentityProxyModel::data(index, rol);
+        }
+    }
+
+    QVariant headerData(int kolom, Qt::Orientation richting, int rol) const override
+    {
+        if (richting != Qt::Horizontal || rol != Qt::DisplayRole)
+            return QIdentityProxyModel::headerData(kolom, richting, rol);
+        switch (kolom) {
+        case Naam: return QStringLiteral("Naam");
+        case Grootte: return QStringLiteral("Grootte");
+        case Soort: return QStringLiteral("Type");
+        case Gewijzigd: return QStringLiteral("Gewijzigd");
+        default: return QIdentityProxyModel::headerData(kolom, richting, rol);
+        }
+    }
+
+private:
+    QString Type(bool map, const QString& naam) const
+    {
+        if (map)
+            return QStringLiteral("Map");
+        if (naam.endsWith(extensie_, Qt::CaseInsensitive))
+            return type_;
+        const qsizetype punt = naam.lastIndexOf(u'.');
+        if (punt <= 0 || punt + 1 == naam.size())
+            return QStringLiteral("Bestand");
+        return naam.mid(punt + 1).toUpper() + QStringLiteral("-bestand");
+    }
+
+    QString extensie_, type_;
+};
+
+}  // namespace
+
+void BestandstabelNederlands(QFileDialog& dialoog, const QString& extensie, const QString& type)
+{
+    dialoog.setProxyModel(new NederlandseBestandstabel(extensie, type, &dialoog));
+    // Set after the proxy, which gives the table its columns anew.
+    if (auto* tabel = dialoog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* kop = tabel->header();
+        kop->setStretchLastSection(false);
+        kop->setSectionResizeMode(QHeaderView::ResizeToContents);
+        kop->setSectionResizeMode(Naam, QHeaderView::Stretch);
+    }
+}
