@@ -2,6 +2,7 @@
 
 #include "core/Bestandstabel.h"
 
+#include <QAction>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -71,12 +72,20 @@ private:
 
 void BestandstabelNederlands(QFileDialog& dialoog, const QString& extensie, const QString& type)
 {
-    dialoog.setProxyModel(new NederlandseBestandstabel(extensie, type, &dialoog));
-    // Set after the proxy, which gives the table its columns anew.
-    if (auto* tabel = dialoog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
-        QHeaderView* kop = tabel->header();
-        kop->setStretchLastSection(false);
-        kop->setSectionResizeMode(QHeaderView::ResizeToContents);
-        kop->setSectionResizeMode(Naam, QHeaderView::Stretch);
-    }
+    auto* model = new NederlandseBestandstabel(extensie, type, &dialoog);
+    dialoog.setProxyModel(model);
+    // Set after the proxy, which gives the table its columns anew; and after
+    // the columns the dialog last left, which it restores when it is made.
+    auto* tabel = dialoog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!tabel)
+        return;
+    QHeaderView* kop = tabel->header();
+    kop->setStretchLastSection(false);
+    kop->setSectionResizeMode(QHeaderView::ResizeToContents);
+    kop->setSectionResizeMode(Naam, QHeaderView::Stretch);
+    // The header's menu names the columns it shows or hides (from Grootte
+    // on) as the toolkit does, by the headers above.
+    const QList<QAction*> acties = kop->actions();
+    for (int k = 1; k <= acties.size() && k < model->columnCount(); ++k)
+        acties[k - 1]->setText(QFileDialog::tr("Show ") + model->headerData(k, Qt::Horizontal, Qt::DisplayRole).toString());
 }

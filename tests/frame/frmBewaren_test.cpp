@@ -9,6 +9,7 @@
 #include "VensterTest.h"
 #include "Werkmap.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <map>
 #include <memory>
 #include <sys/stat.h>
 
@@ -304,6 +306,8 @@ TEST_F(OpslaanAlsProef, TheFileTableShowsEachTextWholeAndDutch)
     const std::string bestand = map / "klas 3a.vlk";
     std::ofstream(bestand, std::ios::binary) << std::string(42300, ' ');
     std::filesystem::create_directory(map / "Klassen");
+    std::ofstream(map / "notities.txt") << "x";
+    std::ofstream(map / "LEESMIJ") << "";
     struct stat st {};
     ASSERT_EQ(::stat(bestand.c_str(), &st), 0);
     struct stat mapst {};
@@ -326,6 +330,11 @@ TEST_F(OpslaanAlsProef, TheFileTableShowsEachTextWholeAndDutch)
         for (int k = 0; k < model->columnCount(tabel->rootIndex()); ++k)
             koppen.push_back(model->headerData(k, Qt::Horizontal).toString().toStdString());
         EXPECT_EQ(koppen, (std::vector<std::string>{"Naam", "Grootte", "Type", "Gewijzigd"}));
+        // The header's menu shows or hides the columns by those names.
+        std::vector<std::string> menu;
+        for (const QAction* a : tabel->header()->actions())
+            menu.push_back(a->text().toStdString());
+        EXPECT_EQ(menu, (std::vector<std::string>{"Show Grootte", "Show Type", "Show Gewijzigd"}));
 
         std::vector<std::vector<std::string>> rijen;
         const QFontMetrics letters(tabel->font());
@@ -354,6 +363,17 @@ TEST_F(OpslaanAlsProef, TheFileTableShowsEachTextWholeAndDutch)
         using Rij = std::vector<std::string>;
         EXPECT_EQ(rijen[0], (Rij{"Klassen", "", "Map", DatumTijdTekst(mapst.st_mtime)}));
         EXPECT_EQ(rijen[1], (Rij{"klas 3a.vlk", "41,3 KB", Cijferbestandtype, DatumTijdTekst(st.st_mtime)}));
+
+        // Other files, where a filter shows them: by their extension.
+        f.setNameFilter(QStringLiteral("Alle bestanden (*)"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(tabel->rootIndex()) == 4; }, 60000));
+        std::map<std::string, std::pair<std::string, std::string>> andere;
+        for (int r = 0; r < 4; ++r) {
+            const auto tekst = [&](int k) { return model->index(r, k, tabel->rootIndex()).data().toString().toStdString(); };
+            andere[tekst(0)] = {tekst(1), tekst(2)};
+        }
+        EXPECT_EQ(andere["notities.txt"], (std::pair<std::string, std::string>{"1 byte", "TXT-bestand"}));
+        EXPECT_EQ(andere["LEESMIJ"], (std::pair<std::string, std::string>{"0 bytes", "Bestand"}));
         d.reject();
     });
     EXPECT_FALSE(OpslaanAls());
