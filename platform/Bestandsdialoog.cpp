@@ -22,20 +22,18 @@ public:
 
     QVariant data(const QModelIndex& index, int rol) const override
     {
+        const QVariant eigen = QIdentityProxyModel::data(index, rol);
         const auto* bron = qobject_cast<const QFileSystemModel*>(sourceModel());
-        if (!bron || rol != Qt::DisplayRole || index.column() == Naam)
-            return QIdentityProxyModel::data(index, rol);
-        const QModelIndex i = mapToSource(index);
-        const QFileInfo info = bron->fileInfo(i);
+        // Where the toolkit shows nothing (a folder's size, a file not yet
+        // looked at), nothing is known to show.
+        if (!bron || rol != Qt::DisplayRole || index.column() == Naam || eigen.toString().isEmpty())
+            return eigen;
+        const QModelIndex i = mapToSource(index).siblingAtColumn(Naam);
         switch (index.column()) {
-        case Grootte:
-            return bron->isDir(i) ? QString() : QString::fromStdString(GrootteTekst(static_cast<std::uint64_t>(info.size())));
-        case Soort:
-            return Type(bron->isDir(i), info.fileName());
-        case Gewijzigd:
-            return QString::fromStdString(DatumTijdTekst(bron->lastModified(i).toSecsSinceEpoch()));
-        default:
-            return QIdentityProxyModel::data(index, rol);
+        case Grootte: return QString::fromStdString(GrootteTekst(static_cast<std::uint64_t>(bron->size(i))));
+        case Soort: return Type(bron->isDir(i), bron->fileName(i));
+        case Gewijzigd: return QString::fromStdString(DatumTijdTekst(bron->lastModified(i).toSecsSinceEpoch()));
+        default: return eigen;
         }
     }
 
