@@ -468,6 +468,7 @@ void SchrijfBestandVeilig(const std::string& pad, const std::string& inhoud)
 
 void SchrijfBestandVeilig(const std::string& pad, const std::string& inhoud, Bestandssysteem& systeem)
 {
+    PadToetsen(pad);
     struct stat oud {};
     bool bestaat = false;
     const std::string doel = Doel(pad, oud, bestaat);
@@ -523,6 +524,7 @@ void SchrijfBestandVeilig(const std::string& pad, const std::string& inhoud, Bes
 
 std::string LeesInhoud(const std::string& pad)
 {
+    PadToetsen(pad);
     Bestandssysteem systeem;
     const int fd = ::open(pad.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <iterator>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -147,8 +148,25 @@ std::string DatumTijdTekst(std::int64_t tijd)
     return b;
 }
 
+std::string GrootteTekst(std::uint64_t bytes)
+{
+    if (bytes < 1024)
+        return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+    static const char* const eenheden[] = {"KB", "MB", "GB", "TB"};
+    std::uint64_t deler = 1024;
+    std::size_t e = 0;
+    while (e + 1 < std::size(eenheden) && bytes >= deler * 1024) {
+        deler *= 1024;
+        ++e;
+    }
+    // In tenths, rounded; apart, so that no size overflows.
+    const std::uint64_t tienden = bytes / deler * 10 + ((bytes % deler) * 10 + deler / 2) / deler;
+    return std::to_string(tienden / 10) + "," + std::to_string(tienden % 10) + " " + eenheden[e];
+}
+
 Bestandstabel BestandstabelVullen(const std::string& map, Bestandsoort soort)
 {
+    PadToetsen(map);
     Bestandstabel tabel;
     tabel.map = map;
     DIR* d = ::opendir(map.c_str());

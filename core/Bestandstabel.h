@@ -46,6 +46,11 @@ void BestandstabelSorteren(std::vector<Bestandsrij>& rijen, Bestandskolom kolom)
 // "dd-mm-yy hh:mm" in local time.
 std::string DatumTijdTekst(std::int64_t tijd);
 
+// A file's size as the program writes it, whatever the machine's language:
+// "812 bytes" ("1 byte"), from 1024 bytes on in KB, MB, GB or TB of 1024 with
+// one decimal after a comma ("41,3 KB").
+std::string GrootteTekst(std::uint64_t bytes);
+
 // Width of the name column: the longest name without its extension, at least 12.
 std::size_t Naambreedte(const std::vector<Bestandsrij>& rijen);
 

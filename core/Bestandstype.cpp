@@ -461,7 +461,7 @@ bool RegistreerCijferbestand(Vernieuwer& vernieuwer, Bestandssysteem& systeem)
     const auto programma = ProgrammaPad();
     if (programma.empty())
         return false;
-    return RegistreerBestandstype(".vlk", OpenOpdracht(programma), "x-office-spreadsheet", "ZRM Cijferbestand",
+    return RegistreerBestandstype(".vlk", OpenOpdracht(programma), "x-office-spreadsheet", Cijferbestandtype,
                                   vernieuwer, systeem);
 }
 

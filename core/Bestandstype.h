@@ -89,6 +89,10 @@ enum class Standaardregel {
 // before the first group is Onbruikbaar: GLib would not read it.
 Standaardregel ZetStandaardToepassing(std::string& lijst, std::string_view mimeType, std::string_view entry);
 
-// Registers ".vlk" as "ZRM Cijferbestand", opened by the running program.
+// What a grade file is called: the type the desktop registers it as, the
+// same in every language.
+inline constexpr const char* Cijferbestandtype = "ZRM Cijferbestand";
+
+// Registers ".vlk" as Cijferbestandtype, opened by the running program.
 bool RegistreerCijferbestand(Vernieuwer& vernieuwer, Bestandssysteem& systeem);
 bool RegistreerCijferbestand();

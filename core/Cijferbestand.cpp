@@ -4,6 +4,7 @@
 #include "core/CijferbestandLezer.h"
 #include "core/Fout.h"
 #include "core/Getallen.h"
+#include "core/Pad.h"
 #include "core/Schermvenster.h"
 
 #include <cerrno>
@@ -344,6 +345,8 @@ int CijferbestandVersie(const std::string& pad)
 {
     // Only the first four lines count, so a large or binary file costs nothing;
     // a folder or a pipe is never opened.
+    if (!KanBestaan(pad))
+        return 0;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(pad, ec))
         return 0;
@@ -375,6 +378,7 @@ int CijferbestandVersie(const std::string& pad)
 
 void CijferbestandOpenen(AdmMain& adm, const std::string& pad, Laadherstel herstel)
 {
+    PadToetsen(pad);
     switch (CijferbestandVersie(pad)) {
     case 2:
         CijferbestandLaden(adm, pad, herstel);

@@ -35,10 +35,12 @@ void CijferbestandLaden(AdmMain& adm, const std::string& pad, Laadherstel herste
 void OudCijferbestandLaden(AdmMain& adm, const std::string& pad, Laadherstel herstel = nullptr);
 
 // Loads a current or an old file, by its version; any other file raises
-// error 54. All or nothing, as the two loaders.
+// error 54, a path no file can have FoutNulteken. All or nothing, as the two
+// loaders.
 void CijferbestandOpenen(AdmMain& adm, const std::string& pad, Laadherstel herstel = nullptr);
 
-// 2 for a current file, 1 for a version 1 file, 0 otherwise (also when unreadable).
+// 2 for a current file, 1 for a version 1 file, 0 otherwise (also when
+// unreadable, or for a path no file can have).
 int CijferbestandVersie(const std::string& pad);
 
 // The whole data set as the bytes of a version 2 file.

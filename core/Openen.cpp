@@ -14,7 +14,7 @@ namespace {
 bool IsMap(const std::string& map)
 {
     std::error_code fout;
-    return !map.empty() && std::filesystem::is_directory(map, fout);
+    return !map.empty() && KanBestaan(map) && std::filesystem::is_directory(map, fout);
 }
 
 // Loads into a copy so that a failing file leaves the data set as it was.
@@ -60,15 +60,23 @@ std::string BestandLadenActiveren(AdmMain& adm)
 
 Openuitkomst BestandOpenen(AdmMain& adm, const std::string& map, const std::string& pad, Laadherstel herstel)
 {
+    const auto fout = [&](std::string omschrijving) {
+        adm.DialoogAntwoord = AntwoordGeannuleerd;
+        return Openuitkomst{Openstap::Fout, std::move(omschrijving)};
+    };
+    // Neither the folder nor the file reaches the system or the settings file.
+    try {
+        PadToetsen(map);
+        PadToetsen(pad);
+    } catch (const Bestandsfout& f) {
+        return fout(f.what());
+    }
+
     adm.LaatsteMap = map;
     if (pad.empty())
         return {};
 
     const int modus = adm.DialoogModus;
-    const auto fout = [&](std::string omschrijving) {
-        adm.DialoogAntwoord = AntwoordGeannuleerd;
-        return Openuitkomst{Openstap::Fout, std::move(omschrijving)};
-    };
 
     const int versie = CijferbestandVersie(pad);
     if (versie == 0) {

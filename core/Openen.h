@@ -40,9 +40,11 @@ struct Openuitkomst {
     std::string omschrijving;
 };
 
-// "&Openen" in folder map on the file pad ("" when no row is chosen).
-// LaatsteMap := map first. Mode 1 loads the file by its version into a copy
-// of the data set, mends that copy with `herstel` and takes it over only when
-// the load succeeded, then sets Bestandsnaam and writes the settings file in
-// StartMap. Modes 3 and 5 accept only a current grade file.
+// "&Openen" in folder map on the file pad ("" when no row is chosen). A
+// folder or file no file can be (PadToetsen) is an error before anything
+// else; otherwise LaatsteMap := map first. Mode 1 loads the file by its
+// version into a copy of the data set, mends that copy with `herstel` and
+// takes it over only when the load succeeded, then sets Bestandsnaam and
+// writes the settings file in StartMap. Modes 3 and 5 accept only a current
+// grade file.
 Openuitkomst BestandOpenen(AdmMain& adm, const std::string& map, const std::string& pad, Laadherstel herstel);

@@ -1,5 +1,7 @@
 #include "core/Pad.h"
 
+#include "core/Fout.h"
+
 #include <filesystem>
 
 std::string PadSamenvoegen(const std::string& map, const std::string& naam)
@@ -30,4 +32,17 @@ std::string HuidigeMap()
     std::error_code fout;
     auto p = std::filesystem::current_path(fout);
     return fout ? std::string("/") : p.string();
+}
+
+bool KanBestaan(const std::string& pad) { return pad.find('\0') == std::string::npos; }
+
+void PadToetsen(const std::string& pad)
+{
+    if (KanBestaan(pad))
+        return;
+    // The path as far as a message can show it: each NUL byte named.
+    std::string getoond;
+    for (char c : pad)
+        getoond += c == '\0' ? std::string("<NUL>") : std::string(1, c);
+    throw Foutbij(FoutNulteken, getoond);
 }

@@ -18,3 +18,11 @@ std::string Bestandsdeel(const std::string& pad);
 
 // The current folder as a native path ("/" when it cannot be told).
 std::string HuidigeMap();
+
+// False for a path no file can have: one holding a NUL byte, which the
+// system would take as the end of the path and so name another file.
+bool KanBestaan(const std::string& pad);
+
+// Raises Bestandsfout FoutNulteken for such a path; every file routine that
+// takes a path calls it before the path reaches the system.
+void PadToetsen(const std::string& pad);

@@ -1,9 +1,11 @@
 #include "frame/frmCommonDialoog.h"
 
 #include "core/Bestand.h"
+#include "core/Bestandstype.h"
 #include "core/Fout.h"
 #include "core/Opdrachten.h"
 #include "core/Pad.h"
+#include "platform/Bestandsdialoog.h"
 #include "platform/Omgeving.h"
 #include "platform/Paden.h"
 
@@ -84,6 +86,7 @@ frmCommonDialoog::frmCommonDialoog(AdmMain& adm, Omgeving& omgeving, QWidget* pa
     CommonDialog->setOption(QFileDialog::DontConfirmOverwrite);
     CommonDialog->setAcceptMode(QFileDialog::AcceptSave);
     CommonDialog->setFileMode(QFileDialog::AnyFile);
+    BestandstabelNederlands(*CommonDialog, QStringLiteral(".vlk"), QString::fromUtf8(Cijferbestandtype));
 }
 
 frmCommonDialoog::~frmCommonDialoog() { delete CommonDialog; }
@@ -113,6 +116,13 @@ bool frmCommonDialoog::Form_Load()
             return false;
         const QFileInfo info(PadNaarQString(MetExtensie(QStringNaarPad(gekozen.first()))));
         pad = GekozenPad(*CommonDialog, aangeboden, QDir::cleanPath(info.absoluteFilePath()));
+        // A name no file can have (a NUL pasted in) is the teacher's to mend.
+        try {
+            PadToetsen(pad);
+        } catch (const Bestandsfout& fout) {
+            Foutmelding(omgeving_, PadTonen(fout.what()));
+            continue;
+        }
         std::error_code ec;
         if (!std::filesystem::exists(pad, ec))
             break;

@@ -24,7 +24,8 @@ public:
     QFileDialog* CommonDialog;
 
     // With DialoogModus 2: the dialog, a question before an existing file is
-    // replaced ("&Nee" goes back to the dialog), the start folder made
+    // replaced ("&Nee" goes back to the dialog; so does a name no file can
+    // have, after "Foutmelding:"), the start folder made
     // current, the save. The dialog offers Bestandsnaam as the file lines
     // show it, and saves what it shows under the bytes it stands for, also
     // in a folder whose name is no UTF-8. Cancel ends quietly; a failed save shows

@@ -76,6 +76,8 @@ std::vector<Namenregel> NamenbestandLezen(const std::string& pad)
 
 bool NamenbestandKiezen(AdmMain& adm, const std::string& map, const std::string& pad)
 {
+    PadToetsen(map);
+    PadToetsen(pad);
     adm.LaatsteMap = map;
     if (pad.empty())
         return false;
@@ -89,7 +91,7 @@ std::string NamenBestandLadenActiveren(AdmMain& adm)
 {
     adm.DialoogAntwoord = AntwoordGeannuleerd;
     std::error_code fout;
-    if (!adm.LaatsteMap.empty() && std::filesystem::is_directory(adm.LaatsteMap, fout))
+    if (!adm.LaatsteMap.empty() && KanBestaan(adm.LaatsteMap) && std::filesystem::is_directory(adm.LaatsteMap, fout))
         return adm.LaatsteMap;
     return HuidigeMap();
 }

@@ -40,7 +40,8 @@ std::vector<Namenregel> NamenbestandLezen(const std::string& pad);
 // no row is chosen: only LaatsteMap is set, false). Checks the file and, when
 // it is a names file, sets ImportBestand and DialoogModus := 4 and gives true:
 // the caller then shows the pupil import. A file of another kind raises
-// Bestandsfout 54, with ImportBestand and DialoogModus as they were.
+// Bestandsfout 54, with ImportBestand and DialoogModus as they were; a folder
+// or file no file can be (PadToetsen) raises before LaatsteMap is set.
 bool NamenbestandKiezen(AdmMain& adm, const std::string& map, const std::string& pad);
 
 // Activation of the names-file dialog: DialoogAntwoord := 0; the folder to

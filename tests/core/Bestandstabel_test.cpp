@@ -232,3 +232,21 @@ TEST_F(BestandstabelTest, CaptionsAndAMissingFolder)
         EXPECT_EQ(f.code(), FoutPadNietGevonden);
     }
 }
+
+TEST(Bestandsgrootte, InBytesThenInUnitsOf1024WithOneDecimalAfterAComma)
+{
+    const std::pair<std::uint64_t, const char*> gevallen[] = {
+        {0, "0 bytes"},
+        {1, "1 byte"},
+        {1023, "1023 bytes"},
+        {1024, "1,0 KB"},
+        {42300, "41,3 KB"},
+        {1024 * 1024 - 1, "1024,0 KB"},
+        {1024 * 1024, "1,0 MB"},
+        {5ull * 1024 * 1024 * 1024 + 512ull * 1024 * 1024, "5,5 GB"},
+        {3ull << 40, "3,0 TB"},
+        {~0ull, "16777216,0 TB"},
+    };
+    for (const auto& [bytes, tekst] : gevallen)
+        EXPECT_EQ(GrootteTekst(bytes), tekst) << bytes;
+}

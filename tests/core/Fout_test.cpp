@@ -26,6 +26,7 @@ const std::pair<int, const char*> Programmafouten[] = {
     {54, "Onjuiste bestandsmodus"},
     {62, "Invoer voorbij het einde van het bestand"},
     {71, "Opslaan zou veranderen wie dit bestand mag lezen of schrijven; sla het onder een andere naam op"},
+    {73, "Geen bestand kan deze naam hebben, want er staat een NUL-teken in"},
     {75, "Fout bij toegang tot pad/bestand"},
     {76, "Pad niet gevonden"},
     // Not a code the program raises.

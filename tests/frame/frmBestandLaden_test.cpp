@@ -4,6 +4,7 @@
 #include "frame/frmBestandLaden.h"
 
 #include "core/Cijferbestand.h"
+#include "core/Fout.h"
 #include "core/Instellingen.h"
 #include "core/Tekst.h"
 #include "names/Namenvensters.h"
@@ -281,6 +282,29 @@ TEST_F(frmBestandLadenTest, ANameThatIsNoUtf8ShowsEachByteAndOpensByItsRealPath)
     EXPECT_EQ(adm.Bestandsnaam, Data(cafe));
     EXPECT_EQ(Trim(adm.Achternaam(1)), "Caf\xE9");
     EXPECT_TRUE(omgeving.meldingen.empty());
+}
+
+// A folder path holding a NUL byte would name the folder before the NUL at
+// the system: the folder list hands on what it holds, and such a folder is
+// refused with the message why, the dialog staying in its folder.
+TEST_F(frmBestandLadenTest, AFolderPathWithANulByteIsRefusedAndTheDialogStays)
+{
+    const std::string metNul = Data("Klas 3") + std::string("\0x", 2);
+    const int r = Toon(DialoogOpenen, [&](frmBestandLaden& d) {
+        auto* item = new QListWidgetItem(QStringLiteral("  Klas 3x"), d.Dir);
+        item->setData(Qt::UserRole, QByteArray::fromStdString(metNul));
+        KlikItem(*d.Dir, d.Dir->row(item), true);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.Map(), Data());
+        EXPECT_EQ(d.lstBestandenLijst->count(), 5);
+        KlikKnop(d, QStringLiteral("&Annuleren"));
+    });
+    EXPECT_EQ(r, AntwoordGeannuleerd);
+    ASSERT_EQ(omgeving.meldingen.size(), 1u);
+    EXPECT_EQ(omgeving.meldingen[0].tekst, QStringLiteral("\n") + QString::fromUtf8(Fouttekst(FoutNulteken)) +
+                                               QStringLiteral(": ") + QString::fromStdString(Data("Klas 3<NUL>x")) +
+                                               QStringLiteral("   "));
+    EXPECT_EQ(adm.Bestandsnaam, "/ergens/eerder.vlk");
 }
 
 TEST_F(frmBestandLadenTest, AFileThatFailsLeavesTheOpenDataSetAndSaysWhy)

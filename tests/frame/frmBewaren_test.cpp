@@ -2,14 +2,27 @@
 #include "frame/frmBewaren.h"
 #include "frame/frmCommonDialoog.h"
 
+#include "core/Bestandstabel.h"
+#include "core/Bestandstype.h"
+#include "core/Fout.h"
+
 #include "VensterTest.h"
 #include "Werkmap.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLocale>
+#include <QSettings>
+#include <QTreeView>
 #include <QLabel>
 #include <QPushButton>
 
+#include <map>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace VensterTest;
 
@@ -240,3 +253,128 @@ TEST_F(OpslaanAlsProef, AFailedSaveKeepsNameFlagAndOldFile)
 }
 
 }  // namespace
+
+// A name pasted with a NUL byte names no file: the system would take the NUL
+// for the end of the path and write "a". The message says so, nothing is
+// written, and the dialog shows again, as after "Nee" on the replace question.
+TEST_F(OpslaanAlsProef, ANameWithANulByteIsRefusedAndTheDialogShowsAgain)
+{
+    const QString metNul = QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b");
+    adm.Gewijzigd = 1;
+    omgeving.Beantwoord([&](QDialog& d) {
+        auto* naam = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(naam, nullptr);
+        naam->setFocus();
+        naam->selectAll();
+        QGuiApplication::clipboard()->setText(metNul);
+        naam->paste();
+        ASSERT_EQ(naam->text(), metNul);
+        Toets(d, Qt::Key_Return);
+    });
+    QString getoond;
+    omgeving.Beantwoord([&](QDialog& d) {
+        getoond = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+        d.reject();
+    });
+    EXPECT_FALSE(OpslaanAls());
+    ASSERT_EQ(omgeving.meldingen.size(), 1u);
+    EXPECT_EQ(omgeving.meldingen[0].tekst,
+              QStringLiteral("Foutmelding:\n\n") + QString::fromUtf8(Fouttekst(FoutNulteken)) + QStringLiteral(": ") +
+                  QString::fromStdString(map / "a<NUL>b.vlk") + QStringLiteral("   "));
+    EXPECT_EQ(omgeving.dialogen.size(), 2u);
+    EXPECT_EQ(getoond, metNul + QStringLiteral(".vlk"));
+    EXPECT_TRUE(std::filesystem::is_empty(map.pad())) << "something was written";
+    EXPECT_EQ(adm.Bestandsnaam, map / "klas3a.vlk");
+    EXPECT_EQ(adm.Gewijzigd, 1);
+}
+
+// At 600 pixels wide the file table shows each text whole, the name column
+// giving way, and in Dutch on a machine of any language: the size as the
+// program writes it, a folder's type, the date as the open dialog shows it.
+TEST_F(OpslaanAlsProef, TheFileTableShowsEachTextWholeAndDutch)
+{
+    const QLocale vorige;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    struct Terug {
+        QLocale locale;
+        ~Terug() { QLocale::setDefault(locale); }
+    } terug{vorige};
+    // The toolkit's dialog takes its columns as one last left them, from the
+    // user's settings: this one starts from the toolkit's own.
+    QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog/treeViewHeader"));
+
+    const std::string bestand = map / "klas 3a.vlk";
+    std::ofstream(bestand, std::ios::binary) << std::string(42300, ' ');
+    std::filesystem::create_directory(map / "Klassen");
+    std::ofstream(map / "notities.txt") << "x";
+    std::ofstream(map / "LEESMIJ") << "";
+    struct stat st {};
+    ASSERT_EQ(::stat(bestand.c_str(), &st), 0);
+    struct stat mapst {};
+    ASSERT_EQ(::stat((map / "Klassen").c_str(), &mapst), 0);
+
+    omgeving.Beantwoord([&](QDialog& d) {
+        auto& f = dynamic_cast<QFileDialog&>(d);
+        f.setViewMode(QFileDialog::Detail);
+        f.resize(600, f.height());
+        auto* tabel = f.findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(tabel, nullptr);
+        ASSERT_TRUE(tabel->isVisible());
+        QAbstractItemModel* model = tabel->model();
+        // The toolkit lists the folder in a thread of its own.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(tabel->rootIndex()) == 2; }, 60000))
+            << "the folder was not listed";
+        Verwerk();
+
+        std::vector<std::string> koppen;
+        for (int k = 0; k < model->columnCount(tabel->rootIndex()); ++k)
+            koppen.push_back(model->headerData(k, Qt::Horizontal).toString().toStdString());
+        EXPECT_EQ(koppen, (std::vector<std::string>{"Naam", "Grootte", "Type", "Gewijzigd"}));
+        // The header's menu shows or hides the columns by those names.
+        std::vector<std::string> menu;
+        for (const QAction* a : tabel->header()->actions())
+            menu.push_back(a->text().toStdString());
+        EXPECT_EQ(menu, (std::vector<std::string>{"Show Grootte", "Show Type", "Show Gewijzigd"}));
+
+        std::vector<std::vector<std::string>> rijen;
+        const QFontMetrics letters(tabel->font());
+        QHeaderView* kop = tabel->header();
+        for (int r = 0; r < model->rowCount(tabel->rootIndex()); ++r) {
+            std::vector<std::string> rij;
+            for (int k = 0; k < model->columnCount(tabel->rootIndex()); ++k) {
+                const QModelIndex i = model->index(r, k, tabel->rootIndex());
+                const QString tekst = i.data().toString();
+                rij.push_back(tekst.toStdString());
+                SCOPED_TRACE(tekst.toStdString());
+                // Whole: the cell holds the text, and all its item needs
+                // (icon and margins included).
+                EXPECT_GE(tabel->visualRect(i).width(), letters.horizontalAdvance(tekst));
+                EXPECT_GE(kop->sectionSize(k), tabel->sizeHintForIndex(i).width());
+            }
+            rijen.push_back(rij);
+        }
+        for (int k = 0; k < kop->count(); ++k)
+            EXPECT_GE(kop->sectionSize(k), QFontMetrics(kop->font()).horizontalAdvance(
+                                               QString::fromStdString(koppen.at(static_cast<std::size_t>(k))))) << k;
+        EXPECT_LE(kop->length(), tabel->viewport()->width()) << "the table scrolls sideways";
+
+        // The folder first, as the toolkit sorts.
+        ASSERT_EQ(rijen.size(), 2u);
+        using Rij = std::vector<std::string>;
+        EXPECT_EQ(rijen[0], (Rij{"Klassen", "", "Map", DatumTijdTekst(mapst.st_mtime)}));
+        EXPECT_EQ(rijen[1], (Rij{"klas 3a.vlk", "41,3 KB", Cijferbestandtype, DatumTijdTekst(st.st_mtime)}));
+
+        // Other files, where a filter shows them: by their extension.
+        f.setNameFilter(QStringLiteral("Alle bestanden (*)"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(tabel->rootIndex()) == 4; }, 60000));
+        std::map<std::string, std::pair<std::string, std::string>> andere;
+        for (int r = 0; r < 4; ++r) {
+            const auto tekst = [&](int k) { return model->index(r, k, tabel->rootIndex()).data().toString().toStdString(); };
+            andere[tekst(0)] = {tekst(1), tekst(2)};
+        }
+        EXPECT_EQ(andere["notities.txt"], (std::pair<std::string, std::string>{"1 byte", "TXT-bestand"}));
+        EXPECT_EQ(andere["LEESMIJ"], (std::pair<std::string, std::string>{"0 bytes", "Bestand"}));
+        d.reject();
+    });
+    EXPECT_FALSE(OpslaanAls());
+}

@@ -154,3 +154,33 @@ TEST(Namenbestand, TheFirstLineNeedsItsThreeCommas)
     EXPECT_EQ(NamenBestandLadenActiveren(adm), map.string());
     EXPECT_EQ(adm.DialoogAntwoord, 0);
 }
+
+// A NUL byte would end the path at the system, naming the names file before
+// it: the dialog's open refuses such a file or folder with its own error and
+// keeps the import and the folder to start in as they were.
+TEST(Namenbestand, APathWithANulByteIsNoNamesFile)
+{
+    Tijdelijkemap tijdelijk;
+    const fs::path map = tijdelijk.pad();
+    std::ofstream(map / "k", std::ios::binary) << Regel("de Vries", "Anna", "012345") << "\r\n";
+    const std::string metNul = (map / "k").string() + std::string("\0.nam", 5);
+    const std::string mapMetNul = map.string() + std::string("\0x", 2);
+
+    AdmMain adm;
+    adm.DialoogModus = DialoogImportLeerlingen;
+    adm.LaatsteMap = "/vorige";
+    const std::pair<std::string, std::string> gevallen[] = {{map.string(), metNul}, {mapMetNul, ""}};
+    for (const auto& [m, pad] : gevallen) {
+        try {
+            NamenbestandKiezen(adm, m, pad);
+            ADD_FAILURE() << "taken";
+        } catch (const Bestandsfout& f) {
+            EXPECT_EQ(f.code(), FoutNulteken);
+        }
+        EXPECT_EQ(adm.DialoogModus, DialoogImportLeerlingen);
+        EXPECT_EQ(adm.ImportBestand, "");
+        EXPECT_EQ(adm.LaatsteMap, "/vorige");
+    }
+    adm.LaatsteMap = mapMetNul;
+    EXPECT_EQ(NamenBestandLadenActiveren(adm), HuidigeMap());
+}
