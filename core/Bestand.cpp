@@ -291,6 +291,51 @@ int Vul(Bestandssysteem& systeem, int fd, const std::string& inhoud)
     return 0;
 }
 
+// Whether a failed make or rename of the temporary file is the folder's
+// refusal: no right to make files there, or a sticky folder that keeps
+// another's file.
+bool Weigert(int fout) { return fout == EACCES || fout == EPERM; }
+
+// A failed make of the temporary file, as the teacher needs to hear it.
+[[noreturn]] void MapFout(int fout, const std::string& pad)
+{
+    if (Weigert(fout))
+        throw Foutbij(FoutMapVervangen, pad);
+    SysteemFout(fout, pad);
+}
+
+// Whether this process may override a sticky folder's keep (CAP_FOWNER,
+// bit 3 of its effective capabilities); false where /proc cannot tell.
+bool MagEigenaarNegeren()
+{
+    std::string status;
+    Bestandssysteem systeem;
+    if (systeem.leesbestand("/proc/self/status", status) != 0)
+        return false;
+    const auto plek = status.find("\nCapEff:");
+    if (plek == std::string::npos)
+        return false;
+    unsigned long long bits = 0;
+    const char* begin = status.c_str() + plek + 8;
+    while (*begin == ' ' || *begin == '\t')
+        ++begin;
+    const auto r = std::from_chars(begin, status.c_str() + status.size(), bits, 16);
+    return r.ec == std::errc() && (bits & (1ull << 3)) != 0;
+}
+
+// Whether the folder's rights, as the file system shows them, already say
+// that this save cannot make its file there, or (`oud` the file it
+// replaces) cannot put it in that file's place. Only what the system would
+// refuse for certain counts: a save it would allow is never stopped here.
+bool LaatNietVervangen(const std::string& map, const struct stat& mapstat, const struct stat* oud)
+{
+    if (::faccessat(AT_FDCWD, map.c_str(), W_OK | X_OK, AT_EACCESS) != 0 && errno == EACCES)
+        return true;
+    const uid_t ik = ::geteuid();
+    return oud && (mapstat.st_mode & S_ISVTX) && ik != 0 && ik != oud->st_uid && ik != mapstat.st_uid &&
+           !MagEigenaarNegeren();
+}
+
 // The temporary file of one save, its own from its first byte to its rename:
 // a name no other save uses (TijdelijkeNaam), made only where none is. On a
 // failure, or where the save leaves before its rename, it is closed first
@@ -313,7 +358,7 @@ public:
             // The folder refuses the file; or the name is another save's,
             // and another part is drawn.
             if (errno != EEXIST || poging == 99)
-                SysteemFout(errno, pad);
+                MapFout(errno, pad);
             Procesmerk zelfde;
             EigenMerkEnUniek(systeem, zelfde, uniek);
         }
@@ -488,12 +533,17 @@ void SchrijfBestandVeilig(const std::string& pad, const std::string& inhoud, Bes
     Procesmerk merk;
     std::uint64_t uniek = 0;
     const Procesmerk* eigen = EigenMerkEnUniek(systeem, merk, uniek);
+    struct stat mapstat {};
+    const bool mapGezien = (mapfd.fd() >= 0 ? systeem.fstat(mapfd.fd(), &mapstat) : ::stat(map.c_str(), &mapstat)) == 0;
+    if (mapGezien && LaatNietVervangen(map, mapstat, vervangt ? &oud : nullptr))
+        throw Foutbij(FoutMapVervangen, pad);
     if (mapfd.fd() >= 0)
         Opruimen(systeem, map, mapfd.fd(), eigen);
 
-    // A new file gets the usual permissions; one that replaces a file stays
-    // private until it has that file's.
-    Tijdelijk tijdelijk(systeem, map, naam, eigen, uniek, vervangt ? 0600 : 0644, pad);
+    // A new file gets the usual permissions; one that replaces a file is
+    // open to no one the old one was not until it has that file's.
+    const mode_t modus = !vervangt ? 0644 : mapGezien ? Aanmaakmodus(oud, mapstat) : 0600;
+    Tijdelijk tijdelijk(systeem, map, naam, eigen, uniek, modus, pad);
     struct stat nieuw {};
     if (::fstat(tijdelijk.fd(), &nieuw) != 0)
         tijdelijk.Mislukt(errno);
@@ -511,7 +561,7 @@ void SchrijfBestandVeilig(const std::string& pad, const std::string& inhoud, Bes
     // Where the folder refuses the rename (another's file in a sticky
     // folder), the old file stays.
     if (systeem.rename(tijdelijk.pad().c_str(), doel.c_str()) != 0)
-        tijdelijk.Mislukt(errno);
+        tijdelijk.Mislukt(errno, Weigert(errno) ? FoutMapVervangen : 0);
     tijdelijk.Hernoemd();
 
     // The rename is in the folder: only a synced folder keeps it through a

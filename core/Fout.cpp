@@ -18,6 +18,9 @@ const char* Fouttekst(int code)
     case FoutVoorbijEinde: return "Invoer voorbij het einde van het bestand";
     case FoutRechten:
         return "Opslaan zou veranderen wie dit bestand mag lezen of schrijven; sla het onder een andere naam op";
+    case FoutMapVervangen:
+        return "Deze map laat niet toe dat het bestand vervangen wordt; met Bestand Opslaan Als kunt u het in een "
+               "andere map opslaan";
     case FoutNulteken: return "Geen bestand kan deze naam hebben, want er staat een NUL-teken in";
     case FoutToegang: return "Fout bij toegang tot pad/bestand";
     case FoutPadNietGevonden: return "Pad niet gevonden";

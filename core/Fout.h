@@ -23,6 +23,7 @@ enum Foutcode : int {
     FoutVerkeerdBestand = 54,   // bad file mode: not a file of this kind
     FoutVoorbijEinde = 62,      // input past end of file
     FoutRechten = 71,           // a save would change who may read or write the file
+    FoutMapVervangen = 72,      // the folder lets no file be made or replaced in it
     FoutNulteken = 73,          // a path holding a NUL byte: no file can have it
     FoutToegang = 75,           // path/file access error
     FoutPadNietGevonden = 76,

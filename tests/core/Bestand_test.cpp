@@ -388,14 +388,15 @@ constexpr Schrijfwijze Schrijfwijzen[] = {{"listed", 0}, {"not listed", EACCES}}
 // stays, the temporary file is closed before it goes (a file system that
 // writes a file back at its close would bring it back) and no file is left
 // open. A write that writes nothing fails as an I/O error rather than being
-// tried for ever. A mode that cannot be given leaves the new file private
-// where the old one was not: a change of who may read it, refused with the
-// program's own description.
+// tried for ever. A mode that cannot be given leaves the new file as the
+// umask made it, where the old one was open to more: a change of who may
+// read or write it, refused with the program's own description.
 TEST_F(BestandTest, AFailingCallClosesAndRemovesEverything)
 {
     const auto pad = map / "klas.vlk";
     SchrijfBestandVeilig(pad.string(), "oud\r\n");
-    ASSERT_EQ(::chmod(pad.c_str(), 0644), 0);
+    ASSERT_EQ(::chmod(pad.c_str(), 0666), 0);
+    const mode_t masker = ::umask(022);
     const std::tuple<Storing::Oproep, int, const char*> gevallen[] = {
         {Storing::Write, ENOSPC, "Geen ruimte meer op het apparaat"},
         {Storing::SchrijftNiets, 0, "Invoer-/uitvoerfout"},
@@ -426,6 +427,7 @@ TEST_F(BestandTest, AFailingCallClosesAndRemovesEverything)
             EXPECT_TRUE(Overige(map, {"klas.vlk"}).empty());
         }
     }
+    ::umask(masker);
 }
 
 // An existing file keeps its permissions, whatever the umask; a new one gets

@@ -26,6 +26,8 @@ const std::pair<int, const char*> Programmafouten[] = {
     {54, "Onjuiste bestandsmodus"},
     {62, "Invoer voorbij het einde van het bestand"},
     {71, "Opslaan zou veranderen wie dit bestand mag lezen of schrijven; sla het onder een andere naam op"},
+    {72, "Deze map laat niet toe dat het bestand vervangen wordt; met Bestand Opslaan Als kunt u het in een andere "
+         "map opslaan"},
     {73, "Geen bestand kan deze naam hebben, want er staat een NUL-teken in"},
     {75, "Fout bij toegang tot pad/bestand"},
     {76, "Pad niet gevonden"},

@@ -401,8 +401,10 @@ TEST_F(Rechten, TheRightsAreJudgedByWhatTheNewFileGrants)
     } gevallen[] = {
         // The owner's own new file has its owner and group already.
         {"fchown", W::Fchown, &Eigenaar, {{L::Geen, true}, {L::Bestand, true}, {L::Map, true}}},
-        // Setting a list sets the mode too; removing one does not.
-        {"fchmod", W::Fchmod, &Eigenaar, {{L::Geen, false}, {L::Bestand, true}, {L::Map, false}}},
+        // Setting a list sets the mode too; removing one does not. The new
+        // file is made with the old one's bits, which the umask cuts, but
+        // not where the folder's default list stands in for the umask.
+        {"fchmod", W::Fchmod, &Eigenaar, {{L::Geen, false}, {L::Bestand, true}, {L::Map, true}}},
         {"fsetxattr", W::Fsetxattr, &Eigenaar, {{L::Geen, true}, {L::Bestand, false}, {L::Map, true}}},
         // The folder's default list gave the new file an entry it must lose.
         {"fremovexattr", W::Fremovexattr, &Eigenaar, {{L::Geen, true}, {L::Bestand, true}, {L::Map, false}}},
@@ -453,6 +455,7 @@ TEST_F(Rechten, TheRightsAreJudgedByWhatTheNewFileGrants)
                 }
                 const auto voor = Wie(pad);
                 const int uitkomst = Als(*g.opslaander, [&] {
+                    ::umask(022);
                     Weigerend systeem(g.oproep, fout, opEigenaar, opGroep, opModus);
                     try {
                         SchrijfBestandVeilig(pad.string(), "nieuw", systeem);
@@ -573,35 +576,13 @@ bool Heeft(const char* programma)
     return std::system(opdracht.c_str()) == 0;
 }
 
-// The save as it will make its temporary file: with the old file's bits
-// where they open it to no one new (Aanmaakmodus) rather than private.
-class MetAanmaakmodus : public Bestandssysteem {
-public:
-    MetAanmaakmodus(const fs::path& pad)
-    {
-        ::stat(pad.c_str(), &oud_);
-        ::stat(pad.parent_path().c_str(), &map_);
-    }
-    int open(const char* pad, int vlaggen, mode_t modus) override
-    {
-        if ((vlaggen & O_CREAT) && modus == 0600)
-            modus = Aanmaakmodus(oud_, map_);
-        return Bestandssysteem::open(pad, vlaggen, modus);
-    }
-
-private:
-    struct stat oud_ {}, map_ {};
-};
-
 // Saves as `g` with the umask `masker`: 0, or 1 with the error on stderr.
-int OpslaanAls(const Gebruiker& g, const fs::path& pad, const std::string& inhoud, mode_t masker, bool aanmaakmodus)
+int OpslaanAls(const Gebruiker& g, const fs::path& pad, const std::string& inhoud, mode_t masker)
 {
     return Als(g, [&] {
         ::umask(masker);
-        Bestandssysteem gewoon;
-        MetAanmaakmodus anders(pad);
         try {
-            SchrijfBestandVeilig(pad.string(), inhoud, aanmaakmodus ? anders : gewoon);
+            SchrijfBestandVeilig(pad.string(), inhoud);
             return 0;
         } catch (const Bestandsfout& f) {
             std::fprintf(stderr, "%s\n", f.what());
@@ -638,16 +619,15 @@ TEST_F(Rechten, ASaveThroughAMountThatKeepsNoRightsGoesOn)
         mode_t modus;
         mode_t mapmodus;
         mode_t masker;
-        bool aanmaakmodus;
         bool meteen;  // the folder behind the mount holds the bytes at once
     } gevallen[] = {
-        {"rclone", "rclone", {"--config", "/dev/null"}, &Root, 0, 0, 0644, 0777, 022, false, true},
+        {"rclone", "rclone", {"--config", "/dev/null"}, &Root, 0, 0, 0644, 0777, 022, true},
         {"rclone with a write cache", "rclone", {"--config", "/dev/null", "--vfs-cache-mode", "writes"}, &Root, 0, 0,
-         0644, 0777, 022, false, false},
+         0644, 0777, 022, false},
         {"bindfs --xattr-none", "bindfs", {"--xattr-none"}, &Collega, Buitenstaander.uid, Anderen, 0666, 0777, 022,
-         false, true},
+         true},
         {"bindfs --force-user", "bindfs", {"--force-user=" + std::to_string(Eigenaar.uid)}, &Collega, Eigenaar.uid,
-         Docenten, 0660, 02777, 002, true, true},
+         Docenten, 0660, 02777, 002, true},
     };
     int n = 0;
     std::string nietGeprobeerd;
@@ -679,7 +659,7 @@ TEST_F(Rechten, ASaveThroughAMountThatKeepsNoRightsGoesOn)
                 nietGeprobeerd += std::string(" ") + g.wat + " (no mount);";
                 continue;
             }
-            EXPECT_EQ(OpslaanAls(*g.opslaander, op / "klas.vlk", "nieuw", g.masker, g.aanmaakmodus), 0);
+            EXPECT_EQ(OpslaanAls(*g.opslaander, op / "klas.vlk", "nieuw", g.masker), 0);
             EXPECT_EQ(Inhoud(op / "klas.vlk"), "nieuw");
         }
         if (g.meteen) {
@@ -692,4 +672,100 @@ TEST_F(Rechten, ASaveThroughAMountThatKeepsNoRightsGoesOn)
     }
     if (!nietGeprobeerd.empty())
         GTEST_SKIP() << "not tried here:" << nietGeprobeerd;
+}
+
+namespace {
+
+// The real calls, counting the temporary files made and the bytes written;
+// where asked, the make of the temporary file or its rename is refused as a
+// server that decides for itself refuses it.
+class Mapweigering : public Bestandssysteem {
+public:
+    explicit Mapweigering(int openFout = 0, int renameFout = 0) : openFout_(openFout), renameFout_(renameFout) {}
+    int open(const char* pad, int vlaggen, mode_t modus) override
+    {
+        if (!(vlaggen & O_CREAT))
+            return Bestandssysteem::open(pad, vlaggen, modus);
+        ++gemaakt;
+        return openFout_ ? Faal(openFout_) : Bestandssysteem::open(pad, vlaggen, modus);
+    }
+    ssize_t write(int fd, const void* data, std::size_t n) override
+    {
+        ++geschreven;
+        return Bestandssysteem::write(fd, data, n);
+    }
+    int rename(const char* van, const char* naar) override
+    {
+        return renameFout_ ? Faal(renameFout_) : Bestandssysteem::rename(van, naar);
+    }
+    int gemaakt = 0, geschreven = 0;
+
+private:
+    static int Faal(int fout)
+    {
+        errno = fout;
+        return -1;
+    }
+    int openFout_, renameFout_;
+};
+
+}  // namespace
+
+// A file the teacher may write, in a folder that does not let her replace
+// it: one she may not make files in (a colleague's, 0755), or a sticky one
+// (1777) where the file is another's. Her save says why, before it makes or
+// writes anything where the folder's rights already show it; where the
+// folder refuses only at the make or the rename, at that moment. Either way
+// the file and the folder stay as they were. Where the folder lets her (her
+// own file in a sticky folder, a sticky folder of her own, root), she saves.
+TEST_F(Rechten, AFolderThatDoesNotLetTheFileBeReplacedSaysSo)
+{
+    const struct {
+        const char* wat;
+        mode_t mapmodus;
+        uid_t mapEigenaar, bestandEigenaar;
+        const Gebruiker* opslaander;
+        int openFout, renameFout;
+        bool bewaard;
+        bool vooraf;  // refused before any file is made
+    } gevallen[] = {
+        {"a colleague's folder", 0755, Docent.uid, Eigenaar.uid, &Eigenaar, 0, 0, false, true},
+        {"a sticky folder, another's file", 01777, 0, Docent.uid, &Eigenaar, 0, 0, false, true},
+        {"a sticky folder, her own file", 01777, 0, Eigenaar.uid, &Eigenaar, 0, 0, true, false},
+        {"her own sticky folder", 01777, Eigenaar.uid, Docent.uid, &Eigenaar, 0, 0, true, false},
+        {"root in a colleague's folder", 0755, Docent.uid, Eigenaar.uid, &Root, 0, 0, true, false},
+        {"root in a sticky folder", 01777, Docent.uid, Eigenaar.uid, &Root, 0, 0, true, false},
+        {"a server refuses the file", 0777, 0, Eigenaar.uid, &Eigenaar, EACCES, 0, false, false},
+        {"a server refuses the rename", 0777, 0, Eigenaar.uid, &Eigenaar, 0, EPERM, false, false},
+    };
+    int n = 0;
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        const fs::path map = tijdelijk.pad() / ("weigert" + std::to_string(n++));
+        fs::create_directory(map);
+        const fs::path pad = map / "klas.vlk";
+        std::ofstream(pad, std::ios::binary) << "oud";
+        ASSERT_EQ(::chown(pad.c_str(), g.bestandEigenaar, Docenten), 0);
+        ASSERT_EQ(::chmod(pad.c_str(), 0666), 0);
+        ASSERT_EQ(::chown(map.c_str(), g.mapEigenaar, Docenten), 0);
+        ASSERT_EQ(::chmod(map.c_str(), g.mapmodus), 0);
+        // 0 saved, 1 refused for the folder, 2 before anything was made, 3 another failure
+        const int uitkomst = Als(*g.opslaander, [&] {
+            Mapweigering systeem(g.openFout, g.renameFout);
+            try {
+                SchrijfBestandVeilig(pad.string(), "nieuw", systeem);
+                return 0;
+            } catch (const Bestandsfout& f) {
+                if (f.code() != FoutMapVervangen || std::string(f.what()) != Fouttekst(FoutMapVervangen) + (": " + pad.string()))
+                    return 3;
+                return systeem.gemaakt == 0 && systeem.geschreven == 0 ? 2 : 1;
+            }
+        });
+        EXPECT_EQ(uitkomst, g.bewaard ? 0 : g.vooraf ? 2 : 1);
+        EXPECT_EQ(Inhoud(pad), g.bewaard ? "nieuw" : "oud");
+        std::vector<std::string> namen;
+        for (const auto& e : fs::directory_iterator(map))
+            namen.push_back(e.path().filename().string());
+        EXPECT_EQ(namen, std::vector<std::string>{"klas.vlk"});
+    }
 }
