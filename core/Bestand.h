@@ -52,15 +52,17 @@ public:
 // a file system that syncs no folder, is saved in all the same, while an I/O
 // error of that sync fails the save with the new bytes in place.
 //
-// The new file gets who may read and write the old one: its group where the
-// saver may give it (a member of that group may), its owner where the saver
-// may give it (root), its access list and its mode, and the other
-// attributes that copy. Where the owner or the group cannot be given, the
-// access list gives the old owner and group what they had, and the saver
-// (now the owner) what it had itself. Where the file system keeps no access
-// list and the mode alone cannot say the same, the save is refused
-// (FoutRechten) and the old file stays. A new file is made with the usual
-// permissions (0644 less the umask).
+// The new file gets who may read and write the old one (RechtenOvernemen,
+// core/Rechtenovername.h): it is made with the old file's bits where they
+// open it to no one new, then given the old owner, group, access list, mode
+// and attributes where the file system lets it; what counts is what the new
+// file then grants, never which call failed. Where it grants others than the
+// old one did and an access list cannot make it the same, the save is
+// refused (FoutRechten) and the old file stays. A new file is made with the
+// usual permissions (0644 less the umask). A folder that lets no file be
+// made in it, or that keeps another's file in its place (sticky), is
+// refused with FoutMapVervangen: before anything is written where its
+// rights already show it, else when it refuses the make or the rename.
 //
 // Any number of saves, of this machine or others sharing the folder, may
 // write one file at the same moment: each writes a temporary file of a name
@@ -77,7 +79,8 @@ public:
 // killed save's file stays.
 //
 // Raises Bestandsfout with the system's description (rights that cannot be
-// kept, with the program's own); every file it opened is closed on every
+// kept, a folder that refuses, a path with a NUL byte, with the program's
+// own); every file it opened is closed on every
 // path, the temporary file before it is removed.
 void SchrijfBestandVeilig(const std::string& pad, const std::string& inhoud);
 void SchrijfBestandVeilig(const std::string& pad, const std::string& inhoud, Bestandssysteem& systeem);
