@@ -7,6 +7,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QListView>
 #include <QTreeView>
 
 namespace {
@@ -74,6 +75,10 @@ void BestandstabelNederlands(QFileDialog& dialoog, const QString& extensie, cons
     dialoog.setProxyModel(model);
     // Set after the proxy, which gives the table its columns anew; and after
     // the columns the dialog last left, which it restores when it is made.
+    // The places beside the table ("Computer", the home folder) show their
+    // names whole too: the splitter gives the table what they leave.
+    if (auto* plaatsen = dialoog.findChild<QListView*>(QStringLiteral("sidebar")))
+        plaatsen->setMinimumWidth(plaatsen->sizeHintForColumn(0) + 2 * plaatsen->frameWidth());
     auto* tabel = dialoog.findChild<QTreeView*>(QStringLiteral("treeView"));
     if (!tabel)
         return;

@@ -5,6 +5,7 @@
 #include "core/Bestandstabel.h"
 #include "core/Bestandstype.h"
 #include "core/Fout.h"
+#include "platform/Omgeving.h"
 
 #include "VensterTest.h"
 #include "Werkmap.h"
@@ -16,10 +17,14 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QSettings>
+#include <QSplitter>
 #include <QTreeView>
 #include <QLabel>
+#include <QListView>
+#include <QTranslator>
 #include <QPushButton>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <sys/stat.h>
@@ -289,19 +294,29 @@ TEST_F(OpslaanAlsProef, ANameWithANulByteIsRefusedAndTheDialogShowsAgain)
 }
 
 // At 600 pixels wide the file table shows each text whole, the name column
-// giving way, and in Dutch on a machine of any language: the size as the
-// program writes it, a folder's type, the date as the open dialog shows it.
+// giving way, and in Dutch on a machine of any language, with the toolkit's
+// translation the program loads: the size as the program writes it, a
+// folder's type, the date as the open dialog shows it, the dialog's labels
+// and buttons; the places beside the table show their names whole too.
 TEST_F(OpslaanAlsProef, TheFileTableShowsEachTextWholeAndDutch)
 {
     const QLocale vorige;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     struct Terug {
         QLocale locale;
-        ~Terug() { QLocale::setDefault(locale); }
-    } terug{vorige};
-    // The toolkit's dialog takes its columns as one last left them, from the
-    // user's settings: this one starts from the toolkit's own.
-    QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog/treeViewHeader"));
+        QTranslator* vertaling;
+        ~Terug()
+        {
+            QLocale::setDefault(locale);
+            if (vertaling)
+                QCoreApplication::removeTranslator(vertaling);
+            delete vertaling;
+        }
+    } terug{vorige, QtVertalingLaden(*QCoreApplication::instance())};
+    ASSERT_NE(terug.vertaling, nullptr) << "the toolkit's Dutch translation is missing (qt6-translations-l10n)";
+    // The toolkit's dialog takes its columns and places as one last left
+    // them, from the user's settings: this one starts from the toolkit's own.
+    QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog"));
 
     const std::string bestand = map / "klas 3a.vlk";
     std::ofstream(bestand, std::ios::binary) << std::string(42300, ' ');
@@ -334,7 +349,30 @@ TEST_F(OpslaanAlsProef, TheFileTableShowsEachTextWholeAndDutch)
         std::vector<std::string> menu;
         for (const QAction* a : tabel->header()->actions())
             menu.push_back(a->text().toStdString());
-        EXPECT_EQ(menu, (std::vector<std::string>{"Show Grootte", "Show Type", "Show Gewijzigd"}));
+        EXPECT_EQ(menu, (std::vector<std::string>{"Tonen Grootte", "Tonen Type", "Tonen Gewijzigd"}));
+        std::vector<std::string> opschriften;
+        for (const char* naam : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+            if (const auto* l = f.findChild<QLabel*>(QString::fromLatin1(naam)))
+                opschriften.push_back(l->text().toStdString());
+        for (const QPushButton* knop : f.findChildren<QPushButton*>())
+            if (knop->isVisible())
+                opschriften.push_back(knop->text().toStdString());
+        std::sort(opschriften.begin(), opschriften.end());
+        EXPECT_EQ(opschriften, (std::vector<std::string>{"Annuleren", "Bestanden van type:", "Bestands&naam:",
+                                                         "Op&slaan", "Zoeken in:"}));
+        // Also where the places were left narrow (a state the dialog
+        // restores, a drag of the splitter).
+        auto* splitser = f.findChild<QSplitter*>(QStringLiteral("splitter"));
+        ASSERT_NE(splitser, nullptr);
+        splitser->setSizes({20, 580});
+        Verwerk();
+        const auto* plaatsen = f.findChild<QListView*>(QStringLiteral("sidebar"));
+        ASSERT_NE(plaatsen, nullptr);
+        for (int r = 0; r < plaatsen->model()->rowCount(); ++r) {
+            const QModelIndex i = plaatsen->model()->index(r, 0);
+            SCOPED_TRACE(i.data().toString().toStdString());
+            EXPECT_GE(plaatsen->viewport()->width(), plaatsen->sizeHintForIndex(i).width());
+        }
 
         std::vector<std::vector<std::string>> rijen;
         const QFontMetrics letters(tabel->font());
