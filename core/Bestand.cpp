@@ -306,10 +306,9 @@ bool Weigert(int fout) { return fout == EACCES || fout == EPERM; }
 
 // Whether this process may override a sticky folder's keep (CAP_FOWNER,
 // bit 3 of its effective capabilities); false where /proc cannot tell.
-bool MagEigenaarNegeren()
+bool MagEigenaarNegeren(Bestandssysteem& systeem)
 {
     std::string status;
-    Bestandssysteem systeem;
     if (systeem.leesbestand("/proc/self/status", status) != 0)
         return false;
     const auto plek = status.find("\nCapEff:");
@@ -327,13 +326,14 @@ bool MagEigenaarNegeren()
 // that this save cannot make its file there, or (`oud` the file it
 // replaces) cannot put it in that file's place. Only what the system would
 // refuse for certain counts: a save it would allow is never stopped here.
-bool LaatNietVervangen(const std::string& map, const struct stat& mapstat, const struct stat* oud)
+bool LaatNietVervangen(Bestandssysteem& systeem, const std::string& map, const struct stat& mapstat,
+                       const struct stat* oud)
 {
     if (::faccessat(AT_FDCWD, map.c_str(), W_OK | X_OK, AT_EACCESS) != 0 && errno == EACCES)
         return true;
     const uid_t ik = ::geteuid();
     return oud && (mapstat.st_mode & S_ISVTX) && ik != 0 && ik != oud->st_uid && ik != mapstat.st_uid &&
-           !MagEigenaarNegeren();
+           !MagEigenaarNegeren(systeem);
 }
 
 // The temporary file of one save, its own from its first byte to its rename:
@@ -419,6 +419,15 @@ int Bestandssysteem::rename(const char* van, const char* naar) { return std::ren
 int Bestandssysteem::unlink(const char* pad) { return ::unlink(pad); }
 int Bestandssysteem::kill(pid_t pid, int signaal) { return ::kill(pid, signaal); }
 ssize_t Bestandssysteem::readlink(const char* pad, char* buf, std::size_t n) { return ::readlink(pad, buf, n); }
+ssize_t Bestandssysteem::fgetxattr(int fd, const char* naam, void* waarde, std::size_t n)
+{
+    return ::fgetxattr(fd, naam, waarde, n);
+}
+ssize_t Bestandssysteem::lgetxattr(const char* pad, const char* naam, void* waarde, std::size_t n)
+{
+    return ::lgetxattr(pad, naam, waarde, n);
+}
+ssize_t Bestandssysteem::llistxattr(const char* pad, char* namen, std::size_t n) { return ::llistxattr(pad, namen, n); }
 
 int Bestandssysteem::leesmap(int map, std::string_view begin, std::vector<std::string>& namen)
 {
@@ -535,7 +544,7 @@ void SchrijfBestandVeilig(const std::string& pad, const std::string& inhoud, Bes
     const Procesmerk* eigen = EigenMerkEnUniek(systeem, merk, uniek);
     struct stat mapstat {};
     const bool mapGezien = (mapfd.fd() >= 0 ? systeem.fstat(mapfd.fd(), &mapstat) : ::stat(map.c_str(), &mapstat)) == 0;
-    if (mapGezien && LaatNietVervangen(map, mapstat, vervangt ? &oud : nullptr))
+    if (mapGezien && LaatNietVervangen(systeem, map, mapstat, vervangt ? &oud : nullptr))
         throw Foutbij(FoutMapVervangen, pad);
     if (mapfd.fd() >= 0)
         Opruimen(systeem, map, mapfd.fd(), eigen);

@@ -293,14 +293,8 @@ std::string CijferbestandTekst(const AdmMain& a)
 
 void CijferbestandOpslaan(AdmMain& adm, const std::string& pad)
 {
-    Bestandssysteem systeem;
-    CijferbestandOpslaan(adm, pad, systeem);
-}
-
-void CijferbestandOpslaan(AdmMain& adm, const std::string& pad, Bestandssysteem& systeem)
-{
     std::string tekst = CijferbestandTekst(adm);
-    SchrijfBestandVeilig(pad, tekst, systeem);
+    SchrijfBestandVeilig(pad, tekst);
     adm.BekendeInhoud = std::move(tekst);
     adm.Gewijzigd = 0;
 }

@@ -7,13 +7,10 @@
 
 #include <string>
 
-class Bestandssysteem;
-
 // Writes the whole data set through a temporary file renamed over the target
-// (SchrijfBestandVeilig, through `systeem` when given); Gewijzigd := 0 and
-// BekendeInhoud := the bytes written only once that succeeded.
+// (SchrijfBestandVeilig); Gewijzigd := 0 and BekendeInhoud := the bytes
+// written only once that succeeded.
 void CijferbestandOpslaan(AdmMain& adm, const std::string& pad);
-void CijferbestandOpslaan(AdmMain& adm, const std::string& pad, Bestandssysteem& systeem);
 
 // True when a save to `pad` would replace what someone else saved there
 // since this program last loaded or saved the file: the file holds other

@@ -72,12 +72,6 @@ void InstellingenMappenLezen(AdmMain& adm, const std::string& map)
 
 void InstellingenBewaren(const AdmMain& adm, const std::string& map)
 {
-    Bestandssysteem systeem;
-    InstellingenBewaren(adm, map, systeem);
-}
-
-void InstellingenBewaren(const AdmMain& adm, const std::string& map, Bestandssysteem& systeem)
-{
     std::string inhoud;
     for (const std::string_view regel :
          {adm.School.view(), adm.Cursus.view(), std::string_view(adm.Docent), std::string_view(adm.DocentPersNr),
@@ -86,7 +80,7 @@ void InstellingenBewaren(const AdmMain& adm, const std::string& map, Bestandssys
         inhoud += regel;
         inhoud += "\r\n";
     }
-    SchrijfBestandVeilig(PadSamenvoegen(map, Instellingenbestand), inhoud, systeem);
+    SchrijfBestandVeilig(PadSamenvoegen(map, Instellingenbestand), inhoud);
 }
 
 bool InstellingenBewarenAlsHetKan(const AdmMain& adm, const std::string& map)

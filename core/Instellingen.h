@@ -2,7 +2,6 @@
 // The settings file KWELTA.DAT in the start folder.
 
 #include "core/AdmMain.h"
-#include "core/Bestand.h"
 
 #include <string>
 
@@ -17,10 +16,8 @@ void InstellingenLezen(AdmMain& adm, const std::string& map);
 // Reads only the folder lines (7 to 9), for the open dialog; as above on a failure.
 void InstellingenMappenLezen(AdmMain& adm, const std::string& map);
 
-// Writes the nine lines (temporary file renamed over the old one, through
-// `systeem` when given).
+// Writes the nine lines (temporary file renamed over the old one).
 void InstellingenBewaren(const AdmMain& adm, const std::string& map);
-void InstellingenBewaren(const AdmMain& adm, const std::string& map, Bestandssysteem& systeem);
 
 // The same where a failure is let go (at start-up, after opening a file):
 // false when the file could not be written.

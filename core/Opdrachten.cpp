@@ -14,16 +14,16 @@ std::string MetExtensie(const std::string& pad)
     return pad + (pad.ends_with('.') ? "vlk" : ".vlk");
 }
 
-void CijferbestandOpslaanAls(AdmMain& adm, const std::string& pad, Bestandssysteem& systeem)
+void CijferbestandOpslaanAls(AdmMain& adm, const std::string& pad)
 {
-    CijferbestandOpslaan(adm, pad, systeem);
+    CijferbestandOpslaan(adm, pad);
     adm.Bestandsnaam = pad;
 }
 
-void InstellingenBewarenEnTerug(const AdmMain& adm, Bestandssysteem& systeem)
+void InstellingenBewarenEnTerug(const AdmMain& adm)
 {
     try {
-        InstellingenBewaren(adm, adm.StartMap, systeem);
+        InstellingenBewaren(adm, adm.StartMap);
     } catch (...) {
     }
     std::error_code ec;

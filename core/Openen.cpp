@@ -11,12 +11,6 @@
 
 namespace {
 
-bool IsMap(const std::string& map)
-{
-    std::error_code fout;
-    return !map.empty() && KanBestaan(map) && std::filesystem::is_directory(map, fout);
-}
-
 // Loads into a copy so that a failing file leaves the data set as it was.
 void Laden(AdmMain& adm, const std::string& pad, int versie, Laadherstel herstel)
 {

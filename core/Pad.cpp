@@ -36,6 +36,12 @@ std::string HuidigeMap()
 
 bool KanBestaan(const std::string& pad) { return pad.find('\0') == std::string::npos; }
 
+bool IsMap(const std::string& pad)
+{
+    std::error_code fout;
+    return !pad.empty() && KanBestaan(pad) && std::filesystem::is_directory(pad, fout);
+}
+
 void PadToetsen(const std::string& pad)
 {
     if (KanBestaan(pad))

@@ -23,6 +23,9 @@ std::string HuidigeMap();
 // system would take as the end of the path and so name another file.
 bool KanBestaan(const std::string& pad);
 
+// Whether the path names a folder that exists (never one it cannot be).
+bool IsMap(const std::string& pad);
+
 // Raises Bestandsfout FoutNulteken for such a path; every file routine that
 // takes a path calls it before the path reaches the system.
 void PadToetsen(const std::string& pad);

@@ -14,19 +14,8 @@
 #include <set>
 #include <sstream>
 #include <string_view>
-#include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
-
-ssize_t Bestandssysteem::fgetxattr(int fd, const char* naam, void* waarde, std::size_t n)
-{
-    return ::fgetxattr(fd, naam, waarde, n);
-}
-ssize_t Bestandssysteem::lgetxattr(const char* pad, const char* naam, void* waarde, std::size_t n)
-{
-    return ::lgetxattr(pad, naam, waarde, n);
-}
-ssize_t Bestandssysteem::llistxattr(const char* pad, char* namen, std::size_t n) { return ::llistxattr(pad, namen, n); }
 
 namespace {
 

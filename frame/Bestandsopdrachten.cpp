@@ -1,6 +1,5 @@
 #include "frame/Bestandsopdrachten.h"
 
-#include "core/Bestand.h"
 #include "core/Cijferbestand.h"
 #include "core/Fout.h"
 #include "core/Opdrachten.h"
@@ -74,8 +73,7 @@ bool CijferbestandBewaren(AdmMain& adm, Omgeving& omgeving)
         omgeving.Bericht(Overschrijfvraag(adm.Bestandsnaam), vbYesNo + vbExclamation + vbDefaultButton2) != vbYes)
         return false;
     try {
-        Bestandssysteem systeem;
-        CijferbestandOpslaan(adm, adm.Bestandsnaam, systeem);
+        CijferbestandOpslaan(adm, adm.Bestandsnaam);
         return true;
     } catch (const std::exception& fout) {
         Foutmelding(omgeving, PadTonen(Uitzonderingstekst(fout)));
@@ -112,8 +110,7 @@ bool Stopprocedure(Weergavevenster& venster)
             return false;
         adm.Scherm = SchermStoppen;
     }
-    Bestandssysteem systeem;
-    InstellingenBewarenEnTerug(adm, systeem);
+    InstellingenBewarenEnTerug(adm);
     adm.Gewijzigd = 0;
     venster.Unload();
     return true;
@@ -125,8 +122,7 @@ void Sluitprocedure(Weergavevenster& venster, int& Cancel)
         Cancel = 1;
         return;
     }
-    Bestandssysteem systeem;
-    InstellingenBewarenEnTerug(venster.adm, systeem);
+    InstellingenBewarenEnTerug(venster.adm);
 }
 
 void Schermwissel(Weergavevenster& venster, int scherm)

@@ -1,6 +1,5 @@
 #include "frame/frmCommonDialoog.h"
 
-#include "core/Bestand.h"
 #include "core/Bestandstype.h"
 #include "core/Fout.h"
 #include "core/Opdrachten.h"
@@ -134,8 +133,7 @@ bool frmCommonDialoog::Form_Load()
     std::error_code ec;
     std::filesystem::current_path(adm_.StartMap, ec);
     try {
-        Bestandssysteem systeem;
-        CijferbestandOpslaanAls(adm_, pad, systeem);
+        CijferbestandOpslaanAls(adm_, pad);
     } catch (const std::exception& fout) {
         Foutmelding(omgeving_, PadTonen(Uitzonderingstekst(fout)));
         return false;

@@ -4,7 +4,6 @@
 #include "core/Fout.h"
 #include "core/Pad.h"
 
-#include <filesystem>
 #include <new>
 
 namespace {
@@ -90,8 +89,5 @@ bool NamenbestandKiezen(AdmMain& adm, const std::string& map, const std::string&
 std::string NamenBestandLadenActiveren(AdmMain& adm)
 {
     adm.DialoogAntwoord = AntwoordGeannuleerd;
-    std::error_code fout;
-    if (!adm.LaatsteMap.empty() && KanBestaan(adm.LaatsteMap) && std::filesystem::is_directory(adm.LaatsteMap, fout))
-        return adm.LaatsteMap;
-    return HuidigeMap();
+    return IsMap(adm.LaatsteMap) ? adm.LaatsteMap : HuidigeMap();
 }
