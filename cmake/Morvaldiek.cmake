@@ -34,14 +34,15 @@ endfunction()
 # beside the including file, in the source tree, so no include root can stop
 # it. So every build scans the folder's sources for one
 # (cmake/Insluitingen.cmake) before its libraries compile, again whenever one
-# of them changed, and one found stops the build. The target is
-# <map>_insluitingen.
-function(morvaldiek_insluitingen map)
+# of them changed, and one found stops the build. In a folder kept free of
+# loops (LUSVRIJ), files that include each other in a loop stop it too. The
+# target is <map>_insluitingen.
+function(morvaldiek_insluitingen map lusvrij)
   file(GLOB bestanden CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   set(stempel ${CMAKE_CURRENT_BINARY_DIR}/insluitingen.stempel)
   add_custom_command(OUTPUT ${stempel}
     COMMAND ${CMAKE_COMMAND} -DMAP=${CMAKE_CURRENT_SOURCE_DIR} -DNAAM=${map} -DSTEMPEL=${stempel}
-            -P ${MORVALDIEK_CMAKE}/Insluitingen.cmake
+            -DLUSVRIJ=${lusvrij} -P ${MORVALDIEK_CMAKE}/Insluitingen.cmake
     DEPENDS ${bestanden} ${MORVALDIEK_CMAKE}/Insluitingen.cmake
     COMMENT "Includes of ${map}/ without \"..\""
     VERBATIM)
@@ -54,10 +55,11 @@ endfunction()
 # view frame `frame`, the platform layer, the plain libraries they use); a
 # folder of windows only (platform, frame, app) names its library <map>.
 # PROGRAMMA, the source with main, becomes the program on that library.
+# LUSVRIJ: no two of its files may include each other in a loop.
 function(morvaldiek_map map)
-  cmake_parse_arguments(A "" "PROGRAMMA" "LOGICA;VENSTERS;DEPS;VENSTER_DEPS" ${ARGN})
+  cmake_parse_arguments(A "LUSVRIJ" "PROGRAMMA" "LOGICA;VENSTERS;DEPS;VENSTER_DEPS" ${ARGN})
   morvaldiek_alles_genoemd(${map} "*.cpp" ${A_LOGICA} ${A_VENSTERS} ${A_PROGRAMMA})
-  morvaldiek_insluitingen(${map})
+  morvaldiek_insluitingen(${map} ${A_LUSVRIJ})
   if(A_LOGICA)
     add_library(${map} STATIC ${A_LOGICA})
     add_dependencies(${map} ${map}_insluitingen)

@@ -26,14 +26,18 @@
 
 namespace {
 
+int SysteemCode(int fout)
+{
+    if (fout == ENOENT)
+        return FoutBestandNietGevonden;
+    if (fout == ENOTDIR)
+        return FoutPadNietGevonden;
+    return FoutToegang;
+}
+
 [[noreturn]] void SysteemFout(int fout, const std::string& pad)
 {
-    int code = FoutToegang;
-    if (fout == ENOENT)
-        code = FoutBestandNietGevonden;
-    else if (fout == ENOTDIR)
-        code = FoutPadNietGevonden;
-    throw Bestandsfout(code, Systeemfouttekst(fout) + ": " + pad);
+    throw Bestandsfout(SysteemCode(fout), Systeemfouttekst(fout) + ": " + pad);
 }
 
 [[noreturn]] void VerkeerdBestand(const std::string& pad)
@@ -41,22 +45,41 @@ namespace {
     throw Foutbij(FoutVerkeerdBestand, pad);
 }
 
+// Whether the kernel's protected-links rule lets this process follow the
+// link `st` in the folder `map`, whatever the machine's setting: in a folder
+// that is sticky and that everyone may write, only a link of the follower or
+// of the folder's owner is followed, so that a link another user planted
+// there never leads a save to the follower's own files.
+bool MagVolgen(Bestandssysteem& systeem, const std::string& map, const struct stat& st, const std::string& pad)
+{
+    if (st.st_uid == ::geteuid())
+        return true;
+    struct stat mapstat {};
+    if (systeem.stat(map.c_str(), &mapstat) != 0)
+        SysteemFout(errno, pad);
+    return (mapstat.st_mode & (S_ISVTX | S_IWOTH)) != (S_ISVTX | S_IWOTH) || mapstat.st_uid == st.st_uid;
+}
+
 // The file a save of `pad` must replace: a symbolic link in the last step is
-// followed (a link to a link too), so that the link itself stays. `bestaat`
-// tells whether it exists, `st` what it is.
-std::string Doel(const std::string& pad, struct stat& st, bool& bestaat)
+// followed (a link to a link too), so that the link itself stays; a link the
+// kernel's protected-links rule would not follow is refused (FoutKoppeling)
+// before anything is made. `bestaat` tells whether it exists, `st` what it
+// is.
+std::string Doel(Bestandssysteem& systeem, const std::string& pad, struct stat& st, bool& bestaat)
 {
     std::string doel = pad;
     for (int stap = 0;; ++stap) {
-        bestaat = ::lstat(doel.c_str(), &st) == 0;
+        bestaat = systeem.lstat(doel.c_str(), &st) == 0;
         if (!bestaat || !S_ISLNK(st.st_mode))
             return doel;
         if (stap == 40)
             SysteemFout(ELOOP, pad);
+        if (!MagVolgen(systeem, MapVan(doel), st, pad))
+            throw Foutbij(FoutKoppeling, pad);
         char buf[PATH_MAX];
-        const ssize_t n = ::readlink(doel.c_str(), buf, sizeof buf);
-        if (n < 0 || static_cast<std::size_t>(n) >= sizeof buf)
-            SysteemFout(n < 0 ? errno : ENAMETOOLONG, pad);
+        const ssize_t n = systeem.readlink(doel.c_str(), buf, sizeof buf);
+        if (n <= 0 || static_cast<std::size_t>(n) >= sizeof buf)
+            SysteemFout(n < 0 ? errno : n == 0 ? ENOENT : ENAMETOOLONG, pad);
         const std::string naar(buf, static_cast<std::size_t>(n));
         doel = naar.front() == '/' ? naar : PadSamenvoegen(MapVan(doel), naar);
     }
@@ -260,7 +283,7 @@ void Opruimen(Bestandssysteem& systeem, const std::string& map, int mapfd, const
             struct stat st {};
             if (!nu)
                 nu = systeem.fstat(mapfd, &st) == 0 ? st.st_mtim.tv_sec : 0;
-            weg = *nu != 0 && ::fstatat(mapfd, naam.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            weg = *nu != 0 && systeem.fstatat(mapfd, naam.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
                   *nu - st.st_mtim.tv_sec >= Levensduur;
         }
         if (weg)
@@ -329,7 +352,7 @@ bool MagEigenaarNegeren(Bestandssysteem& systeem)
 bool LaatNietVervangen(Bestandssysteem& systeem, const std::string& map, const struct stat& mapstat,
                        const struct stat* oud)
 {
-    if (::faccessat(AT_FDCWD, map.c_str(), W_OK | X_OK, AT_EACCESS) != 0 && errno == EACCES)
+    if (systeem.faccessat(AT_FDCWD, map.c_str(), W_OK | X_OK, AT_EACCESS) != 0 && errno == EACCES)
         return true;
     const uid_t ik = ::geteuid();
     return oud && (mapstat.st_mode & S_ISVTX) && ik != 0 && ik != oud->st_uid && ik != mapstat.st_uid &&
@@ -403,75 +426,6 @@ private:
 
 }  // namespace
 
-int Bestandssysteem::open(const char* pad, int vlaggen, mode_t modus) { return ::open(pad, vlaggen, modus); }
-ssize_t Bestandssysteem::write(int fd, const void* data, std::size_t n) { return ::write(fd, data, n); }
-int Bestandssysteem::fchmod(int fd, mode_t modus) { return ::fchmod(fd, modus); }
-int Bestandssysteem::fchown(int fd, uid_t eigenaar, gid_t groep) { return ::fchown(fd, eigenaar, groep); }
-int Bestandssysteem::fsetxattr(int fd, const char* naam, const void* waarde, std::size_t n, int vlaggen)
-{
-    return ::fsetxattr(fd, naam, waarde, n, vlaggen);
-}
-int Bestandssysteem::fremovexattr(int fd, const char* naam) { return ::fremovexattr(fd, naam); }
-int Bestandssysteem::fstat(int fd, struct stat* st) { return ::fstat(fd, st); }
-int Bestandssysteem::fsync(int fd) { return ::fsync(fd); }
-int Bestandssysteem::close(int fd) { return ::close(fd); }
-int Bestandssysteem::rename(const char* van, const char* naar) { return std::rename(van, naar); }
-int Bestandssysteem::unlink(const char* pad) { return ::unlink(pad); }
-int Bestandssysteem::kill(pid_t pid, int signaal) { return ::kill(pid, signaal); }
-ssize_t Bestandssysteem::readlink(const char* pad, char* buf, std::size_t n) { return ::readlink(pad, buf, n); }
-ssize_t Bestandssysteem::fgetxattr(int fd, const char* naam, void* waarde, std::size_t n)
-{
-    return ::fgetxattr(fd, naam, waarde, n);
-}
-ssize_t Bestandssysteem::lgetxattr(const char* pad, const char* naam, void* waarde, std::size_t n)
-{
-    return ::lgetxattr(pad, naam, waarde, n);
-}
-ssize_t Bestandssysteem::llistxattr(const char* pad, char* namen, std::size_t n) { return ::llistxattr(pad, namen, n); }
-
-int Bestandssysteem::leesmap(int map, std::string_view begin, std::vector<std::string>& namen)
-{
-    // Straight from the folder the save just opened, without a stream of its
-    // own.
-    alignas(dirent64) char buf[16384];
-    for (;;) {
-        const ssize_t n = ::getdents64(map, buf, sizeof buf);
-        if (n <= 0)
-            return n < 0 ? -1 : 0;
-        for (ssize_t i = 0; i < n;) {
-            const auto* e = reinterpret_cast<const dirent64*>(buf + i);
-            i += e->d_reclen;
-            const std::string_view naam(e->d_name);
-            if (naam.starts_with(begin) && naam != "." && naam != "..")
-                namen.emplace_back(naam);
-        }
-    }
-}
-
-int Bestandssysteem::leesbestand(const char* pad, std::string& inhoud)
-{
-    const int fd = ::open(pad, O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    inhoud.clear();
-    char buf[4096];
-    int r = 0;
-    while (inhoud.size() < 65536) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            r = n < 0 ? -1 : 0;
-            break;
-        }
-        inhoud.append(buf, static_cast<std::size_t>(n));
-    }
-    const int fout = errno;
-    ::close(fd);
-    errno = fout;
-    return r;
-}
-
 std::string TijdelijkeNaam(const std::string& naam, std::uint64_t uniek)
 {
     return Stam(naam) + "-" + Hex(uniek) + std::string(Eind);
@@ -525,12 +479,12 @@ void SchrijfBestandVeilig(const std::string& pad, const std::string& inhoud, Bes
     PadToetsen(pad);
     struct stat oud {};
     bool bestaat = false;
-    const std::string doel = Doel(pad, oud, bestaat);
+    const std::string doel = Doel(systeem, pad, oud, bestaat);
 
     // A file the user may not write is refused as a truncating write would
     // refuse it; the rename alone would replace it anyway.
     const bool vervangt = bestaat && !S_ISDIR(oud.st_mode);
-    if (vervangt && ::faccessat(AT_FDCWD, doel.c_str(), W_OK, AT_EACCESS) != 0)
+    if (vervangt && systeem.faccessat(AT_FDCWD, doel.c_str(), W_OK, AT_EACCESS) != 0)
         SysteemFout(errno, pad);
 
     // The folder, listed for what killed saves left and synced after the
@@ -543,7 +497,8 @@ void SchrijfBestandVeilig(const std::string& pad, const std::string& inhoud, Bes
     std::uint64_t uniek = 0;
     const Procesmerk* eigen = EigenMerkEnUniek(systeem, merk, uniek);
     struct stat mapstat {};
-    const bool mapGezien = (mapfd.fd() >= 0 ? systeem.fstat(mapfd.fd(), &mapstat) : ::stat(map.c_str(), &mapstat)) == 0;
+    const bool mapGezien =
+        (mapfd.fd() >= 0 ? systeem.fstat(mapfd.fd(), &mapstat) : systeem.stat(map.c_str(), &mapstat)) == 0;
     if (mapGezien && LaatNietVervangen(systeem, map, mapstat, vervangt ? &oud : nullptr))
         throw Foutbij(FoutMapVervangen, pad);
     if (mapfd.fd() >= 0)
@@ -551,10 +506,10 @@ void SchrijfBestandVeilig(const std::string& pad, const std::string& inhoud, Bes
 
     // A new file gets the usual permissions; one that replaces a file is
     // open to no one the old one was not until it has that file's.
-    const mode_t modus = !vervangt ? 0644 : mapGezien ? Aanmaakmodus(oud, mapstat) : 0600;
+    const mode_t modus = !vervangt ? 0644 : mapGezien ? Aanmaakmodus(systeem, doel, oud, map, mapstat) : 0600;
     Tijdelijk tijdelijk(systeem, map, naam, eigen, uniek, modus, pad);
     struct stat nieuw {};
-    if (::fstat(tijdelijk.fd(), &nieuw) != 0)
+    if (systeem.fstat(tijdelijk.fd(), &nieuw) != 0)
         tijdelijk.Mislukt(errno);
 
     if (const int fout = Vul(systeem, tijdelijk.fd(), inhoud))
@@ -578,7 +533,7 @@ void SchrijfBestandVeilig(const std::string& pad, const std::string& inhoud, Bes
     // written to there (EROFS, EBADF) has nothing to keep; the bytes are in
     // place either way, but an I/O error says the save may not last.
     if (mapfd.fd() >= 0 && systeem.fsync(mapfd.fd()) != 0 && errno != EINVAL && errno != EROFS && errno != EBADF)
-        SysteemFout(errno, pad);
+        throw OnzekerOpgeslagen(SysteemCode(errno), Systeemfouttekst(errno) + ": " + pad);
 }
 
 std::string LeesInhoud(const std::string& pad)

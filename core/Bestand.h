@@ -1,11 +1,13 @@
 #pragma once
 // Whole-file reading and writing shared by every file format.
 
+#include "core/Bestandssysteem.h"
+#include "core/Fout.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <sys/stat.h>
 #include <sys/types.h>
 #include <vector>
 
@@ -13,38 +15,19 @@
 // under 300 KB); a larger one is refused before it is read.
 inline constexpr std::size_t MaxBestandsgrootte = std::size_t{1} << 20;
 
-// The system calls a save makes, one object so that a test can make one of
-// them fail. Each behaves as the call of its name.
-class Bestandssysteem {
+// A save whose bytes are in place, but that failed after its rename: they
+// may not survive a power cut.
+class OnzekerOpgeslagen : public Bestandsfout {
 public:
-    virtual ~Bestandssysteem() = default;
-    virtual int open(const char* pad, int vlaggen, mode_t modus);
-    virtual ssize_t write(int fd, const void* data, std::size_t n);
-    virtual int fchmod(int fd, mode_t modus);
-    virtual int fchown(int fd, uid_t eigenaar, gid_t groep);
-    virtual int fsetxattr(int fd, const char* naam, const void* waarde, std::size_t n, int vlaggen);
-    virtual int fremovexattr(int fd, const char* naam);
-    virtual int fstat(int fd, struct stat* st);
-    virtual int fsync(int fd);
-    virtual int close(int fd);
-    virtual int rename(const char* van, const char* naar);
-    virtual int unlink(const char* pad);
-    virtual int kill(pid_t pid, int signaal);
-    virtual ssize_t readlink(const char* pad, char* buf, std::size_t n);
-    // The names in the folder `map`, just opened, that begin with `begin`,
-    // without . and ..; -1 and errno when it cannot be listed.
-    virtual int leesmap(int map, std::string_view begin, std::vector<std::string>& namen);
-    // A small file (one of /proc) whole; -1 and errno when it cannot be read.
-    virtual int leesbestand(const char* pad, std::string& inhoud);
-    virtual ssize_t fgetxattr(int fd, const char* naam, void* waarde, std::size_t n);
-    virtual ssize_t lgetxattr(const char* pad, const char* naam, void* waarde, std::size_t n);
-    virtual ssize_t llistxattr(const char* pad, char* namen, std::size_t n);
+    using Bestandsfout::Bestandsfout;
 };
 
 // Writes the bytes into a temporary file in the target's folder and renames
 // it over the target, so a failed write leaves the old file as it was. In
 // order: a symbolic link is followed (its final target gets the new bytes
-// and the link stays); a target the user may not write is refused, as a
+// and the link stays) where the kernel's protected-links rule would follow
+// it, whatever the machine's setting, else refused (FoutKoppeling) before
+// anything is made; a target the user may not write is refused, as a
 // truncating write would refuse it; what killed saves left in the folder
 // goes; the temporary file is made, gets the old file's rights, is synced,
 // closed and renamed; then the folder is synced, so that a save that
@@ -79,9 +62,10 @@ public:
 // killed save's file stays.
 //
 // Raises Bestandsfout with the system's description (rights that cannot be
-// kept, a folder that refuses, a path with a NUL byte, with the program's
-// own); every file it opened is closed on every
-// path, the temporary file before it is removed.
+// kept, a folder that refuses, a link it may not follow, a path with a NUL
+// byte, with the program's own); every file it opened is closed on every
+// path, the temporary file before it is removed. A failure after the rename
+// (the folder's sync) is OnzekerOpgeslagen: the file holds the new bytes.
 void SchrijfBestandVeilig(const std::string& pad, const std::string& inhoud);
 void SchrijfBestandVeilig(const std::string& pad, const std::string& inhoud, Bestandssysteem& systeem);
 

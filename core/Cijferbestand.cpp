@@ -293,8 +293,19 @@ std::string CijferbestandTekst(const AdmMain& a)
 
 void CijferbestandOpslaan(AdmMain& adm, const std::string& pad)
 {
+    Bestandssysteem systeem;
+    CijferbestandOpslaan(adm, pad, systeem);
+}
+
+void CijferbestandOpslaan(AdmMain& adm, const std::string& pad, Bestandssysteem& systeem)
+{
     std::string tekst = CijferbestandTekst(adm);
-    SchrijfBestandVeilig(pad, tekst);
+    try {
+        SchrijfBestandVeilig(pad, tekst, systeem);
+    } catch (const OnzekerOpgeslagen&) {
+        adm.BekendeInhoud = std::move(tekst);
+        throw;
+    }
     adm.BekendeInhoud = std::move(tekst);
     adm.Gewijzigd = 0;
 }

@@ -4,26 +4,24 @@
 // Errors are raised as Bestandsfout.
 
 #include "core/AdmMain.h"
+#include "core/Bestandssysteem.h"
+#include "core/Laadherstel.h"
 
 #include <string>
 
 // Writes the whole data set through a temporary file renamed over the target
-// (SchrijfBestandVeilig); Gewijzigd := 0 and BekendeInhoud := the bytes
-// written only once that succeeded.
+// (SchrijfBestandVeilig); Gewijzigd := 0 only once that succeeded.
+// BekendeInhoud := the bytes written once they are in place, also where a
+// step after the rename failed (OnzekerOpgeslagen): they are what the file
+// holds.
 void CijferbestandOpslaan(AdmMain& adm, const std::string& pad);
+void CijferbestandOpslaan(AdmMain& adm, const std::string& pad, Bestandssysteem& systeem);
 
 // True when a save to `pad` would replace what someone else saved there
 // since this program last loaded or saved the file: the file holds other
 // bytes than BekendeInhoud, or it cannot be read to tell. False where
 // nothing is known (a new data set) and where the file is gone.
 bool CijferbestandEldersGewijzigd(const AdmMain& adm, const std::string& pad);
-
-// What a load does to the data set it read before that replaces the
-// caller's: the grade processing's mending of values that do not fit their
-// grades (termsheet/Cijferverwerking.h, GeladenHerstellen), which lives above
-// core and is handed down by whoever loads. None: the data set as the file
-// holds it, which is what the format itself is tested with.
-using Laadherstel = void (*)(AdmMain&);
 
 // Replaces the data set by a version 2 file.
 void CijferbestandLaden(AdmMain& adm, const std::string& pad, Laadherstel herstel = nullptr);

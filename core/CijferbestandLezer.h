@@ -7,7 +7,7 @@
 
 #include "core/AdmMain.h"
 #include "core/Bestand.h"
-#include "core/Cijferbestand.h"
+#include "core/Laadherstel.h"
 
 #include <cstddef>
 #include <string>

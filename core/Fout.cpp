@@ -22,6 +22,9 @@ const char* Fouttekst(int code)
         return "Deze map laat niet toe dat het bestand vervangen wordt; met Bestand Opslaan Als kunt u het in een "
                "andere map opslaan";
     case FoutNulteken: return "Geen bestand kan deze naam hebben, want er staat een NUL-teken in";
+    case FoutKoppeling:
+        return "Deze naam is een koppeling die een andere gebruiker in een gedeelde map heeft gezet; het programma "
+               "volgt die niet. Sla het bestand onder een andere naam op";
     case FoutToegang: return "Fout bij toegang tot pad/bestand";
     case FoutPadNietGevonden: return "Pad niet gevonden";
     default: return "Door de toepassing of een object gedefinieerde fout";

@@ -25,6 +25,7 @@ enum Foutcode : int {
     FoutRechten = 71,           // a save would change who may read or write the file
     FoutMapVervangen = 72,      // the folder lets no file be made or replaced in it
     FoutNulteken = 73,          // a path holding a NUL byte: no file can have it
+    FoutKoppeling = 74,         // another user's link in a folder everyone may write: not followed
     FoutToegang = 75,           // path/file access error
     FoutPadNietGevonden = 76,
 };

@@ -1,5 +1,6 @@
 #include "core/Opdrachten.h"
 
+#include "core/Bestand.h"
 #include "core/Cijferbestand.h"
 #include "core/Instellingen.h"
 
@@ -16,7 +17,18 @@ std::string MetExtensie(const std::string& pad)
 
 void CijferbestandOpslaanAls(AdmMain& adm, const std::string& pad)
 {
-    CijferbestandOpslaan(adm, pad);
+    Bestandssysteem systeem;
+    CijferbestandOpslaanAls(adm, pad, systeem);
+}
+
+void CijferbestandOpslaanAls(AdmMain& adm, const std::string& pad, Bestandssysteem& systeem)
+{
+    try {
+        CijferbestandOpslaan(adm, pad, systeem);
+    } catch (const OnzekerOpgeslagen&) {
+        adm.Bestandsnaam = pad;
+        throw;
+    }
     adm.Bestandsnaam = pad;
 }
 

@@ -4,6 +4,7 @@
 // core/Schermvenster.h).
 
 #include "core/AdmMain.h"
+#include "core/Bestandssysteem.h"
 
 #include <string>
 
@@ -13,8 +14,11 @@
 std::string MetExtensie(const std::string& pad);
 
 // Saves under a new name: Bestandsnaam becomes pad only once the file is
-// written. Raises Bestandsfout with everything as it was (the old file too).
+// written. Raises Bestandsfout with everything as it was (the old file too);
+// after a failure past the rename (OnzekerOpgeslagen) the file is written,
+// so it is the data set's file all the same.
 void CijferbestandOpslaanAls(AdmMain& adm, const std::string& pad);
+void CijferbestandOpslaanAls(AdmMain& adm, const std::string& pad, Bestandssysteem& systeem);
 
 // The end of a quit or close: the settings file into StartMap, then back to
 // the start folder, each failure skipped.

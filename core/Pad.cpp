@@ -2,7 +2,9 @@
 
 #include "core/Fout.h"
 
+#include <cerrno>
 #include <filesystem>
+#include <sys/stat.h>
 
 std::string PadSamenvoegen(const std::string& map, const std::string& naam)
 {
@@ -35,6 +37,14 @@ std::string HuidigeMap()
 }
 
 bool KanBestaan(const std::string& pad) { return pad.find('\0') == std::string::npos; }
+
+bool NaamVrij(const std::string& pad)
+{
+    if (!KanBestaan(pad))
+        return true;
+    struct stat st {};
+    return ::lstat(pad.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
 
 bool IsMap(const std::string& pad)
 {

@@ -23,6 +23,12 @@ std::string HuidigeMap();
 // system would take as the end of the path and so name another file.
 bool KanBestaan(const std::string& pad);
 
+// Whether no file has this name, as the system says it: its last step, or a
+// folder on its way, is not there. False where a file or a link (also one
+// to nothing) has it, and where the system cannot tell (a folder that may
+// not be searched). True for a path no file can have.
+bool NaamVrij(const std::string& pad);
+
 // Whether the path names a folder that exists (never one it cannot be).
 bool IsMap(const std::string& pad);
 

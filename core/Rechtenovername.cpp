@@ -23,11 +23,11 @@ constexpr unsigned Rw = Lezen | Schrijven;
 
 // What the running user may do with the file, as the kernel says (a
 // privileged process may more than the bits give): Lezen, Schrijven, Zoeken.
-unsigned EigenRechten(const std::string& pad)
+unsigned EigenRechten(Bestandssysteem& systeem, const std::string& pad)
 {
     unsigned r = 0;
     for (const auto& [recht, toets] : {std::pair{Lezen, R_OK}, {Schrijven, W_OK}, {Zoeken, X_OK}})
-        if (::faccessat(AT_FDCWD, pad.c_str(), toets, AT_EACCESS) == 0)
+        if (systeem.faccessat(AT_FDCWD, pad.c_str(), toets, AT_EACCESS) == 0)
             r |= recht;
     return r;
 }
@@ -75,6 +75,18 @@ std::optional<std::string> Waarde(Lees lees)
         waarde.resize(static_cast<std::size_t>(nodig) + 1);
     }
     return std::nullopt;
+}
+
+// The access list in the attribute `naam` of `pad` (the file's own, or a
+// folder's default list), in `bytes`: nullopt where there is none, also
+// where the file system keeps none; false where it cannot be told.
+bool LijstLezen(Bestandssysteem& systeem, const std::string& pad, const char* naam, std::optional<std::string>& bytes)
+{
+    errno = 0;
+    bytes = Waarde([&](void* b, std::size_t n) { return systeem.lgetxattr(pad.c_str(), naam, b, n); });
+    if (bytes)
+        return ToegangslijstUit(*bytes).has_value();
+    return errno == ENODATA || errno == EOPNOTSUPP;
 }
 
 // The ids this process's user namespace maps, from /proc/self/uid_map or
@@ -275,7 +287,7 @@ int RechtenOvernemen(Bestandssysteem& systeem, const std::string& doel, const st
 
     // The old list; where the owner or the group stayed the saver's, one
     // that gives the old ones what they had.
-    const unsigned eigen = EigenRechten(doel);
+    const unsigned eigen = EigenRechten(systeem, doel);
     const Toegangslijst gewenst = ZonderOnbekenden(
         st.st_uid == oud.st_uid && st.st_gid == oud.st_gid
             ? was.lijst
@@ -304,13 +316,51 @@ int RechtenOvernemen(Bestandssysteem& systeem, const std::string& doel, const st
     return -1;
 }
 
-mode_t Aanmaakmodus(const struct stat& oud, const struct stat& map)
+mode_t Aanmaakmodus(Bestandssysteem& systeem, const std::string& doel, const struct stat& oud, const std::string& map,
+                    const struct stat& mapstat)
 {
-    const gid_t groep = (map.st_mode & S_ISGID) ? map.st_gid : ::getegid();
-    const mode_t eigenaar = (oud.st_mode >> 6) & 7, groepsbits = (oud.st_mode >> 3) & 7;
-    if (groep == oud.st_gid)
-        return oud.st_mode & 0777;
-    // Another group: its members and the old group's fall under the others
-    // until the group is given.
-    return eigenaar << 6 | (oud.st_mode & groepsbits);
+    const mode_t eigenaar = oud.st_mode & 0700;
+    std::optional<std::string> standaard, lijst;
+    if (!LijstLezen(systeem, map, "system.posix_acl_default", standaard) ||
+        !LijstLezen(systeem, doel, ToegangslijstAttribuut, lijst))
+        return eigenaar;
+    const Rechtenbeeld was = Beeld(oud, lijst);
+    const auto masker = std::find_if(was.lijst.begin(), was.lijst.end(),
+                                     [](const Toegangsregel& r) { return r.soort == Toegangsregel::Masker; });
+    const unsigned m = masker != was.lijst.end() ? masker->rechten : 7;
+
+    // Until the new file has the old one's rights, each but the saver falls
+    // under its group (a member of it) or its others: each of those gets no
+    // more than the least the old file gives anyone who may fall under it.
+    const uid_t ik = ::geteuid();
+    const gid_t groep = (mapstat.st_mode & S_ISGID) ? mapstat.st_gid : ::getegid();
+    const bool oudeGroep = groep == oud.st_gid;
+    unsigned leden = 7, overig = 7;
+    for (const Toegangsregel& r : was.lijst)
+        switch (r.soort) {
+        case Toegangsregel::Eigenaar:
+            if (oud.st_uid != ik)
+                leden &= r.rechten, overig &= r.rechten;
+            break;
+        case Toegangsregel::Gebruiker:
+            if (r.id != ik)
+                leden &= r.rechten & m, overig &= r.rechten & m;
+            break;
+        case Toegangsregel::Eigengroep:
+            leden &= r.rechten & m;
+            if (!oudeGroep)
+                overig &= r.rechten & m;
+            break;
+        case Toegangsregel::Groep: overig &= r.rechten & m; break;
+        case Toegangsregel::Overig: overig &= r.rechten; break;
+        default: break;
+        }
+    // A default list's named entries get what the group's bits give.
+    const auto standaardlijst = standaard ? ToegangslijstUit(*standaard) : std::nullopt;
+    const bool benoemd =
+        standaardlijst && std::any_of(standaardlijst->begin(), standaardlijst->end(), [](const Toegangsregel& r) {
+            return r.soort == Toegangsregel::Gebruiker || r.soort == Toegangsregel::Groep;
+        });
+    const unsigned groepsbits = oudeGroep && !benoemd ? leden : 0;
+    return eigenaar | static_cast<mode_t>(groepsbits << 3) | static_cast<mode_t>(overig & 7);
 }

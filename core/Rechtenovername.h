@@ -1,7 +1,7 @@
 #pragma once
 // How a save gives the new file who may read and write the file it replaces.
 
-#include "core/Bestand.h"
+#include "core/Bestandssysteem.h"
 
 #include <string>
 #include <sys/stat.h>
@@ -21,11 +21,16 @@
 int RechtenOvernemen(Bestandssysteem& systeem, const std::string& doel, const struct stat& oud, int fd,
                      const struct stat& nieuw);
 
-// The permission bits to make the temporary file that replaces the file
-// `oud` with, in the folder `map`: the old file's, where the new file gets
-// the old group at once (the folder's set-group-id bit or the saver's own
-// group gives it), else without the group's and with no more for the others
-// than the old group had. So the new bytes are never open to anyone the old
-// file was not, and a file system that lets no mode be given afterwards (a
-// mount that forces another owner) shows what the old one did where it can.
-mode_t Aanmaakmodus(const struct stat& oud, const struct stat& map);
+// The permission bits to make the temporary file that replaces `doel` (as
+// `oud` describes it) with, in the folder `map` (as `mapstat` describes it),
+// so that the new bytes are never open to anyone the old file keeps out, at
+// any moment before they have its rights: to the new file's group and to
+// everyone else no more than the old file, its access list included, gives
+// each who may fall under them. The group gets nothing where the new file's
+// group is another than the old one's, or where the folder's default list
+// names users or groups: its entries on the new file get what the group's
+// bits give. Where that list or the old file's cannot be read, only the
+// owner's bits. A file system that lets no mode be given afterwards (a mount
+// that forces another owner) so shows what the old one did where it can.
+mode_t Aanmaakmodus(Bestandssysteem& systeem, const std::string& doel, const struct stat& oud, const std::string& map,
+                    const struct stat& mapstat);

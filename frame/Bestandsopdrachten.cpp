@@ -3,6 +3,7 @@
 #include "core/Cijferbestand.h"
 #include "core/Fout.h"
 #include "core/Opdrachten.h"
+#include "core/Pad.h"
 #include "core/Schermvenster.h"
 #include "frame/frmBestandLaden.h"
 #include "frame/frmBewaren.h"
@@ -69,11 +70,16 @@ QString Overschrijfvraag(const std::string& pad)
 
 bool CijferbestandBewaren(AdmMain& adm, Omgeving& omgeving)
 {
-    if (CijferbestandEldersGewijzigd(adm, adm.Bestandsnaam) &&
-        omgeving.Bericht(Overschrijfvraag(adm.Bestandsnaam), vbYesNo + vbExclamation + vbDefaultButton2) != vbYes)
+    const std::string& pad = adm.Bestandsnaam;
+    // A file of that name this program neither loaded nor saved (after New,
+    // or a start without a file) is someone's all the same.
+    const bool vreemd = !adm.BekendeInhoud && !NaamVrij(pad);
+    if ((vreemd || CijferbestandEldersGewijzigd(adm, pad)) &&
+        omgeving.Bericht(vreemd ? VervangVraag(PadTonen(pad)) : Overschrijfvraag(pad),
+                         vbYesNo + vbExclamation + vbDefaultButton2) != vbYes)
         return false;
     try {
-        CijferbestandOpslaan(adm, adm.Bestandsnaam);
+        CijferbestandOpslaan(adm, pad, omgeving.Bestanden());
         return true;
     } catch (const std::exception& fout) {
         Foutmelding(omgeving, PadTonen(Uitzonderingstekst(fout)));
@@ -87,10 +93,10 @@ bool BestandOpslaanAls(Weergavevenster& venster)
 {
     venster.adm.DialoogModus = DialoogOpslaanAls;
     frmCommonDialoog dialoog(venster.adm, venster.omgeving, &venster);
-    if (!dialoog.Form_Load())
-        return false;
+    const bool bewaard = dialoog.Form_Load();
+    // Also a save that failed after its file was in place has the new name.
     venster.BestandsnaamTonen();
-    return true;
+    return bewaard;
 }
 
 void Importeren(Weergavevenster& venster, int modus)

@@ -71,7 +71,7 @@
 // A new modal window derives from Dialoog (platform/Venster.h) and is shown
 // with Modaal(dialoog) from the window that opens it. A window of another
 // subsystem that a window opens is handed in (frame/Leerlingvensters.h), and
-// so is the mending of a loaded file (Laadherstel, core/Cijferbestand.h).
+// so is the mending of a loaded file (Laadherstel, core/Laadherstel.h).
 
 #include "core/Cijferbestand.h"
 #include "frame/Leerlingvensters.h"
@@ -175,7 +175,7 @@ public:
     Weergaven* weergaven = nullptr;
     // The pupil windows it opens; none: search, delete and import do nothing.
     const Leerlingvensters* leerlingvensters = nullptr;
-    // The mending of a file its open command loads (core/Cijferbestand.h);
+    // The mending of a file its open command loads (core/Laadherstel.h);
     // none: the file as it stands.
     Laadherstel laadherstel = nullptr;
 

@@ -122,8 +122,9 @@ bool frmCommonDialoog::Form_Load()
             Foutmelding(omgeving_, PadTonen(fout.what()));
             continue;
         }
-        std::error_code ec;
-        if (!std::filesystem::exists(pad, ec))
+        // Only a name that is really not there is new: a link, also one that
+        // may not be followed, or a name the system cannot tell of asks.
+        if (NaamVrij(pad))
             break;
         if (omgeving_.Bericht(VervangVraag(info.fileName()), vbYesNo + vbExclamation + vbDefaultButton2,
                               QStringLiteral("Opslaan als")) == vbYes)
@@ -133,7 +134,7 @@ bool frmCommonDialoog::Form_Load()
     std::error_code ec;
     std::filesystem::current_path(adm_.StartMap, ec);
     try {
-        CijferbestandOpslaanAls(adm_, pad);
+        CijferbestandOpslaanAls(adm_, pad, omgeving_.Bestanden());
     } catch (const std::exception& fout) {
         Foutmelding(omgeving_, PadTonen(Uitzonderingstekst(fout)));
         return false;

@@ -1,10 +1,12 @@
 #pragma once
-// Beep, message boxes, modal windows and the screen behind one small
-// interface, made once at start-up beside AdmMain and passed by reference to
-// every window: QtOmgeving for the program, a test implementation
-// (tests/VensterTest.h) that counts beeps, records messages, answers every
-// modal window from a script, so that no test waits for a user, and gives
-// the screen and window frame a test sets.
+// Beep, message boxes, modal windows, the screen and the system calls a save
+// makes behind one small interface, made once at start-up beside AdmMain and
+// passed by reference to every window: QtOmgeving for the program, a test
+// implementation (tests/VensterTest.h) that counts beeps, records messages,
+// answers every modal window from a script, so that no test waits for a
+// user, and gives the screen, window frame and file system a test sets.
+
+#include "core/Bestandssysteem.h"
 
 #include <QMargins>
 #include <QRect>
@@ -71,9 +73,16 @@ public:
     // frame last seen around one of the program's windows.
     virtual QMargins Rand(const QWidget& venster) = 0;
 
+    // The system calls the file commands save through: the system's own; a
+    // test makes one of them fail.
+    virtual Bestandssysteem& Bestanden() { return bestanden_; }
+
 protected:
     virtual int ToonBericht(const QString& tekst, int stijl, const QString& titel) = 0;
     virtual int ToonModaal(QDialog& dialoog) = 0;
+
+private:
+    Bestandssysteem bestanden_;
 };
 
 // The program's own: QApplication::beep, QMessageBox, QDialog::exec, the

@@ -29,7 +29,7 @@ Verwerking VerwerkCijfer(AdmMain& adm, std::string& tekst, int p, int c, int t, 
 Verwerking VerwerkGewicht(AdmMain& adm, std::string& tekst, int c, int t, int l);
 
 // A data set just read from a grade file, before it is taken over (the
-// Laadherstel of every load, core/Cijferbestand.h). A grade, column weight,
+// Laadherstel of every load, core/Laadherstel.h). A grade, column weight,
 // term weight or report text that its entry point would refuse becomes
 // blank, as a typed one would; then every statistic, average and report
 // whose stored value does not fit the grades is rebuilt by the rules of a

@@ -153,10 +153,14 @@ public:
     // the offscreen platform has no window manager.
     QRect werkgebied{0, 0, 1024, 768};
     QMargins vensterrand;
+    // The system calls the file commands save through, where a test gives
+    // its own; else the system's.
+    Bestandssysteem* bestanden = nullptr;
 
     void Piep() override { ++piepen; }
     QRect Werkgebied(const QWidget&) override { return werkgebied; }
     QMargins Rand(const QWidget&) override { return vensterrand; }
+    Bestandssysteem& Bestanden() override { return bestanden ? *bestanden : Omgeving::Bestanden(); }
 
     // The next modal window is answered by running `script` while it is shown.
     void Beantwoord(Script script) { dialoogAntwoorden.push_back(std::move(script)); }

@@ -612,6 +612,145 @@ TEST_F(Collegaproef, APromptedSaveOverAColleaguesStopsTheCommandOnNee)
     }
 }
 
+// A save whose folder could not be synced after its rename says so, and the
+// change stays unsaved; but the file holds what this program put there, so
+// the next save asks nothing, neither after Opslaan nor after a save as,
+// which has the new name.
+TEST_F(Collegaproef, AfterASaveWhoseFolderSyncFailedTheNextSaveAsksNothing)
+{
+    // The folder's sync fails once, as a failing disk or a network share may.
+    struct Mapsyncfout : Bestandssysteem {
+        int fsync(int fd) override
+        {
+            struct stat st {};
+            if (fouten > 0 && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+                --fouten;
+                errno = EIO;
+                return -1;
+            }
+            return Bestandssysteem::fsync(fd);
+        }
+        int fouten = 0;
+    } systeem;
+    omgeving.bestanden = &systeem;
+    const std::string elders = map / "klas2.vlk";
+    for (const bool alsNieuw : {false, true}) {
+        SCOPED_TRACE(alsNieuw ? "save as" : "save");
+        omgeving.meldingen.clear();
+        auto& v = OpenKlas();
+        Bewerk(v);
+        systeem.fouten = 1;
+        if (alsNieuw) {
+            omgeving.Beantwoord(KiesBestand(elders));
+            Kies(v.mnuBestandOpslaanAls);
+        } else {
+            Kies(v.mnuBestandOpslaan);
+        }
+        ASSERT_EQ(omgeving.meldingen.size(), 1u);
+        EXPECT_TRUE(omgeving.meldingen[0].tekst.contains(QStringLiteral("Invoer-/uitvoerfout")))
+            << omgeving.meldingen[0].tekst.toStdString();
+        const std::string bewaard = alsNieuw ? elders : klas;
+        EXPECT_EQ(adm.Bestandsnaam, bewaard);
+        EXPECT_EQ(v.Label15->text(), PadTonen(bewaard));
+        EXPECT_EQ(LeesBestand(bewaard), Inhoud(adm));
+        EXPECT_EQ(adm.Gewijzigd, 1);
+
+        Bewerk(v, QStringLiteral("y"));
+        Kies(v.mnuBestandOpslaan);
+        EXPECT_EQ(omgeving.meldingen.size(), 1u);  // no question
+        EXPECT_EQ(LeesBestand(bewaard), Inhoud(adm));
+        EXPECT_EQ(adm.Gewijzigd, 0);
+        adm.Scherm = SchermStoppen;
+        v.Unload();
+        Verwerk();
+    }
+}
+
+// ---------------------------------------------------------------- a file the program did not load
+
+// Started without a file, or after New, the data set is NAAMLOOS.VLK in the
+// current folder. A class a teacher saved there earlier is no one's to lose
+// without a word: Opslaan asks first, naming the file; "Nee" writes nothing
+// and keeps the change unsaved, "Ja" replaces it. After the program's own
+// save the next one asks nothing; where no file has the name, nothing asks.
+TEST_F(Familieproef, ASaveOverAFileTheProgramDidNotLoadAsksFirst)
+{
+    const std::string naamloos = map / "NAAMLOOS.VLK";
+    const auto bewerk = [](frmNamen& v, const QString& letter) {
+        QTest::mouseClick(v.txtNaam[1], Qt::LeftButton);
+        ASSERT_EQ(v.ActieveControl(), v.txtNaam[1]);
+        Typ(v, letter);
+    };
+    for (const bool nieuw : {false, true}) {
+        SCOPED_TRACE(nieuw ? "after New" : "started without a file");
+        omgeving.meldingen.clear();
+        const std::string eerder = LeesBestand(Bewaard("NAAMLOOS.VLK", SchermNamen));
+        auto& v = Start<frmNamen>(SchermNamen);
+        if (nieuw) {
+            CijferbestandOpenen(adm, naamloos);  // its own file, then New
+            Kies(v.mnuNieuwBestand);
+        }
+        ASSERT_EQ(adm.Bestandsnaam, naamloos);
+        bewerk(v, QStringLiteral("x"));
+        omgeving.berichtAntwoorden.push_back(vbNo);
+        Kies(v.mnuBestandOpslaan);
+        ASSERT_EQ(omgeving.meldingen.size(), 1u);
+        EXPECT_EQ(omgeving.meldingen[0].tekst, VervangVraag(PadTonen(naamloos)));
+        EXPECT_EQ(omgeving.meldingen[0].stijl, vbYesNo + vbExclamation + vbDefaultButton2);
+        EXPECT_EQ(LeesBestand(naamloos), eerder);
+        EXPECT_EQ(adm.Gewijzigd, 1);
+
+        omgeving.berichtAntwoorden.push_back(vbYes);
+        KlikWerkbalk(v.Toolbar(), QStringLiteral("Save"));
+        ASSERT_EQ(omgeving.meldingen.size(), 2u);
+        EXPECT_EQ(omgeving.meldingen[1].tekst, VervangVraag(PadTonen(naamloos)));
+        EXPECT_EQ(LeesBestand(naamloos), Inhoud(adm));
+        EXPECT_EQ(adm.Gewijzigd, 0);
+
+        // Its own save is no one else's.
+        bewerk(v, QStringLiteral("y"));
+        Kies(v.mnuBestandOpslaan);
+        EXPECT_EQ(omgeving.meldingen.size(), 2u);
+        EXPECT_EQ(LeesBestand(naamloos), Inhoud(adm));
+        EXPECT_EQ(adm.Gewijzigd, 0);
+
+        // No file of that name: nothing asks.
+        std::filesystem::remove(naamloos);
+        Kies(v.mnuNieuwBestand);
+        bewerk(v, QStringLiteral("z"));
+        Kies(v.mnuBestandOpslaan);
+        EXPECT_EQ(omgeving.meldingen.size(), 2u);
+        EXPECT_EQ(LeesBestand(naamloos), Inhoud(adm));
+        EXPECT_EQ(adm.Gewijzigd, 0);
+        adm.Scherm = SchermStoppen;
+        v.Unload();
+        Verwerk();
+        NieuwCijferbestand(adm);
+    }
+}
+
+// The save the quit's prompt makes asks too: "Nee" stops the quit, with the
+// earlier file and the change kept.
+TEST_F(Familieproef, APromptedSaveOverAFileTheProgramDidNotLoadStopsTheQuitOnNee)
+{
+    const std::string naamloos = map / "NAAMLOOS.VLK";
+    const std::string eerder = LeesBestand(Bewaard("NAAMLOOS.VLK", SchermNamen));
+    auto& v = Start<frmNamen>(SchermNamen);
+    QTest::mouseClick(v.txtNaam[1], Qt::LeftButton);
+    Typ(v, QStringLiteral("x"));
+    omgeving.Beantwoord(Knop("&Ja"));
+    omgeving.berichtAntwoorden.push_back(vbNo);
+    Kies(v.mnuStoppen);
+    ASSERT_EQ(omgeving.meldingen.size(), 1u);
+    EXPECT_EQ(omgeving.meldingen[0].tekst, VervangVraag(PadTonen(naamloos)));
+    EXPECT_EQ(LeesBestand(naamloos), eerder);
+    EXPECT_EQ(einde, 0);
+    EXPECT_EQ(Enige<frmNamen>(), &v);
+    EXPECT_EQ(adm.Gewijzigd, 1);
+    adm.Scherm = SchermStoppen;
+    v.Unload();
+}
+
 // ---------------------------------------------------------------- quit
 
 TEST_F(Familieproef, QuitWithoutChangesWritesTheSettingsAndEnds)

@@ -414,6 +414,7 @@ TEST_F(BestandTest, AFailingCallClosesAndRemovesEverything)
                 ADD_FAILURE() << "no error";
             } catch (const Bestandsfout& f) {
                 EXPECT_EQ(std::string(f.what()), omschrijving + (": " + pad.string()));
+                EXPECT_EQ(dynamic_cast<const OnzekerOpgeslagen*>(&f), nullptr);
             }
             const auto& o = systeem.oproepen_;
             const auto weg = std::find(o.begin(), o.end(), "unlink tijdelijk");
@@ -459,7 +460,7 @@ TEST_F(BestandTest, AnExistingFileKeepsItsPermissionsAndANewOneGetsTheUsualOnes)
 
 // Once renamed, the save syncs the folder it opened, so that the new name
 // survives a power cut. A folder that cannot be opened or synced is no
-// error; an I/O error of its sync is.
+// error; an I/O error of its sync is, one that says the bytes are in place.
 TEST_F(BestandTest, TheFolderIsSyncedAfterTheRename)
 {
     const auto pad = map / "klas.vlk";
@@ -480,6 +481,7 @@ TEST_F(BestandTest, TheFolderIsSyncedAfterTheRename)
             EXPECT_EQ(g.fout, nullptr);
         } catch (const Bestandsfout& f) {
             EXPECT_EQ(std::string(f.what()), (g.fout ? g.fout : "") + (": " + pad.string()));
+            EXPECT_NE(dynamic_cast<const OnzekerOpgeslagen*>(&f), nullptr);  // says the bytes are in place
         }
         auto o = systeem.Oproepen();
         const auto rename = std::find(o.begin(), o.end(), "rename");

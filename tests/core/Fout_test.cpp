@@ -29,6 +29,8 @@ const std::pair<int, const char*> Programmafouten[] = {
     {72, "Deze map laat niet toe dat het bestand vervangen wordt; met Bestand Opslaan Als kunt u het in een andere "
          "map opslaan"},
     {73, "Geen bestand kan deze naam hebben, want er staat een NUL-teken in"},
+    {74, "Deze naam is een koppeling die een andere gebruiker in een gedeelde map heeft gezet; het programma volgt "
+         "die niet. Sla het bestand onder een andere naam op"},
     {75, "Fout bij toegang tot pad/bestand"},
     {76, "Pad niet gevonden"},
     // Not a code the program raises.

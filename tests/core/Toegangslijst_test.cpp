@@ -1,5 +1,6 @@
 #include "core/Bestand.h"
 #include "core/Fout.h"
+#include "core/Pad.h"
 #include "core/Rechtenovername.h"
 #include "core/Toegangslijst.h"
 
@@ -402,9 +403,10 @@ TEST_F(Rechten, TheRightsAreJudgedByWhatTheNewFileGrants)
         // The owner's own new file has its owner and group already.
         {"fchown", W::Fchown, &Eigenaar, {{L::Geen, true}, {L::Bestand, true}, {L::Map, true}}},
         // Setting a list sets the mode too; removing one does not. The new
-        // file is made with the old one's bits, which the umask cuts, but
-        // not where the folder's default list stands in for the umask.
-        {"fchmod", W::Fchmod, &Eigenaar, {{L::Geen, false}, {L::Bestand, true}, {L::Map, true}}},
+        // file is made with the old one's bits, which the umask cuts; where
+        // the folder's default list names a user, without the group's, which
+        // would open it to that user until it has the old file's rights.
+        {"fchmod", W::Fchmod, &Eigenaar, {{L::Geen, false}, {L::Bestand, true}, {L::Map, false}}},
         {"fsetxattr", W::Fsetxattr, &Eigenaar, {{L::Geen, true}, {L::Bestand, false}, {L::Map, true}}},
         // The folder's default list gave the new file an entry it must lose.
         {"fremovexattr", W::Fremovexattr, &Eigenaar, {{L::Geen, true}, {L::Bestand, true}, {L::Map, false}}},
@@ -767,5 +769,293 @@ TEST_F(Rechten, AFolderThatDoesNotLetTheFileBeReplacedSaysSo)
         for (const auto& e : fs::directory_iterator(map))
             namen.push_back(e.path().filename().string());
         EXPECT_EQ(namen, std::vector<std::string>{"klas.vlk"});
+    }
+}
+
+// A link in the last step of the path is followed only where the kernel's
+// protected-links rule would follow it, whatever the machine's setting (it
+// is off on many a test machine): in a sticky folder everyone may write,
+// another user's link that names the teacher's own file in her private
+// folder is refused before anything is made, the link and her file as they
+// were. Her own link there, the folder owner's, and another's link in a
+// folder that is not both sticky and everyone's are followed: the file it
+// names gets the save and the link stays. Save As takes the link's name for
+// one that exists, also where the kernel would not follow it.
+TEST_F(Rechten, ALinkIsFollowedOnlyWhereTheKernelsRuleWouldFollowIt)
+{
+    const struct {
+        const char* wat;
+        mode_t mapmodus;
+        uid_t mapEigenaar, koppelingEigenaar;
+        bool gevolgd;
+    } gevallen[] = {
+        {"another's link in a shared folder", 01777, 0, Docent.uid, false},
+        {"her own link there", 01777, 0, Eigenaar.uid, true},
+        {"the folder owner's link there", 01777, Docent.uid, Docent.uid, true},
+        {"another's link in a folder everyone may write", 0777, 0, Docent.uid, true},
+        {"another's link in a sticky folder of the group", 01775, 0, Docent.uid, true},
+    };
+    int n = 0;
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        const fs::path basis = tijdelijk.pad() / ("koppeling" + std::to_string(n++));
+        const fs::path thuis = basis / "thuis", gedeeld = basis / "gedeeld";
+        fs::create_directories(thuis);
+        fs::create_directories(gedeeld);
+        const fs::path eigen = thuis / "eigen.txt", koppeling = gedeeld / "klas3b.vlk";
+        std::ofstream(eigen, std::ios::binary) << "eigen";
+        ASSERT_EQ(::chown(eigen.c_str(), Eigenaar.uid, Eigenaar.gid), 0);
+        ASSERT_EQ(::chmod(eigen.c_str(), 0600), 0);
+        ASSERT_EQ(::chown(thuis.c_str(), Eigenaar.uid, Eigenaar.gid), 0);
+        ASSERT_EQ(::chmod(thuis.c_str(), 0700), 0);
+        fs::create_symlink(eigen, koppeling);
+        ASSERT_EQ(::lchown(koppeling.c_str(), g.koppelingEigenaar, Docenten), 0);
+        ASSERT_EQ(::chown(gedeeld.c_str(), g.mapEigenaar, Docenten), 0);
+        ASSERT_EQ(::chmod(gedeeld.c_str(), g.mapmodus), 0);
+
+        // 0 saved, 1 refused for the link, 2 another failure
+        const int uitkomst = Als(Eigenaar, [&] {
+            try {
+                SchrijfBestandVeilig(koppeling.string(), "nieuw");
+                return 0;
+            } catch (const Bestandsfout& f) {
+                std::fprintf(stderr, "%s\n", f.what());
+                return f.code() == FoutKoppeling && f.what() == Fouttekst(FoutKoppeling) + (": " + koppeling.string())
+                           ? 1
+                           : 2;
+            }
+        });
+        EXPECT_EQ(uitkomst, g.gevolgd ? 0 : 1);
+        EXPECT_EQ(Inhoud(eigen), g.gevolgd ? "nieuw" : "eigen");
+        ASSERT_TRUE(fs::is_symlink(koppeling));
+        EXPECT_EQ(fs::read_symlink(koppeling), eigen);
+        struct stat st {};
+        ASSERT_EQ(::lstat(koppeling.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, g.koppelingEigenaar);
+        ASSERT_EQ(::stat(eigen.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, Eigenaar.uid);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+        EXPECT_EQ(std::distance(fs::directory_iterator(gedeeld), fs::directory_iterator()), 1);
+        EXPECT_EQ(std::distance(fs::directory_iterator(thuis), fs::directory_iterator()), 1);
+        EXPECT_EQ(Als(Eigenaar, [&] { return NaamVrij(koppeling.string()) ? 1 : 0; }), 0);
+    }
+
+    // A name the system cannot tell of, in a folder she may not search, is
+    // no new one either; a name that is not there is.
+    const fs::path thuis = tijdelijk.pad() / "koppeling0" / "thuis";
+    EXPECT_EQ(Als(Docent, [&] { return NaamVrij((thuis / "nieuw.vlk").string()) ? 1 : 0; }), 0);
+    EXPECT_EQ(Als(Eigenaar, [&] { return NaamVrij((thuis / "nieuw.vlk").string()) ? 1 : 0; }), 1);
+}
+
+namespace {
+
+// Another user, in a process of its own that runs as that user, who tries to
+// open whatever file it is told of: for reading and for writing.
+class Gluurder {
+public:
+    explicit Gluurder(const Gebruiker& g)
+    {
+        if (::pipe(vraag_) != 0 || ::pipe(antwoord_) != 0)
+            throw std::runtime_error("no pipe");
+        std::fflush(nullptr);
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(vraag_[1]);
+            ::close(antwoord_[0]);
+            if (::setgroups(g.groepen.size(), g.groepen.data()) != 0 || ::setresgid(g.gid, g.gid, g.gid) != 0 ||
+                ::setresuid(g.uid, g.uid, g.uid) != 0)
+                ::_exit(99);
+            std::string pad;
+            for (char c; ::read(vraag_[0], &c, 1) == 1;) {
+                if (c != '\0') {
+                    pad += c;
+                    continue;
+                }
+                char gekregen = 0;
+                for (const auto& [vlag, recht] : {std::pair{O_RDONLY, Lezen}, {O_WRONLY, Schrijven}}) {
+                    const int fd = ::open(pad.c_str(), vlag | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+                    if (fd >= 0) {
+                        gekregen = static_cast<char>(gekregen | recht);
+                        ::close(fd);
+                    }
+                }
+                if (::write(antwoord_[1], &gekregen, 1) != 1)
+                    ::_exit(98);
+                pad.clear();
+            }
+            ::_exit(0);
+        }
+        ::close(vraag_[0]);
+        ::close(antwoord_[1]);
+    }
+    ~Gluurder()
+    {
+        ::close(vraag_[1]);
+        ::close(antwoord_[0]);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    Gluurder(const Gluurder&) = delete;
+    Gluurder& operator=(const Gluurder&) = delete;
+
+    // What it could open the file for: Lezen, Schrijven.
+    unsigned Opent(const std::string& pad)
+    {
+        char gekregen = 0;
+        if (::write(vraag_[1], pad.c_str(), pad.size() + 1) != static_cast<ssize_t>(pad.size() + 1) ||
+            ::read(antwoord_[0], &gekregen, 1) != 1)
+            return 8;  // no answer: counted as opened
+        return static_cast<unsigned char>(gekregen);
+    }
+
+private:
+    int vraag_[2] = {-1, -1}, antwoord_[2] = {-1, -1};
+    pid_t pid_ = -1;
+};
+
+// The real calls; at each moment of the temporary file's life before its
+// rename, the Gluurder tries to open it: once made, once written, after
+// each call that gives it rights, just before the rename.
+class Gluurmomenten : public Bestandssysteem {
+public:
+    explicit Gluurmomenten(Gluurder& gluurder) : gluurder_(gluurder) {}
+
+    int open(const char* pad, int vlaggen, mode_t modus) override
+    {
+        const int fd = Bestandssysteem::open(pad, vlaggen, modus);
+        if (fd >= 0 && (vlaggen & O_CREAT)) {
+            tijdelijk_ = pad;
+            Kijk("made");
+        }
+        return fd;
+    }
+    ssize_t write(int fd, const void* data, std::size_t n) override
+    {
+        const ssize_t r = Bestandssysteem::write(fd, data, n);
+        Kijk("written");
+        return r;
+    }
+    int fchown(int fd, uid_t eigenaar, gid_t groep) override
+    {
+        const int r = Bestandssysteem::fchown(fd, eigenaar, groep);
+        Kijk("fchown");
+        return r;
+    }
+    int fchmod(int fd, mode_t modus) override
+    {
+        const int r = Bestandssysteem::fchmod(fd, modus);
+        Kijk("fchmod");
+        return r;
+    }
+    int fsetxattr(int fd, const char* naam, const void* waarde, std::size_t n, int vlaggen) override
+    {
+        const int r = Bestandssysteem::fsetxattr(fd, naam, waarde, n, vlaggen);
+        Kijk(std::string("fsetxattr ") + naam);
+        return r;
+    }
+    int fremovexattr(int fd, const char* naam) override
+    {
+        const int r = Bestandssysteem::fremovexattr(fd, naam);
+        Kijk(std::string("fremovexattr ") + naam);
+        return r;
+    }
+    int rename(const char* van, const char* naar) override
+    {
+        Kijk("before the rename");
+        tijdelijk_.clear();
+        return Bestandssysteem::rename(van, naar);
+    }
+
+    std::vector<std::string> momenten;  // each moment looked at
+    std::string geopend;                // each moment the file was opened at
+
+private:
+    void Kijk(const std::string& moment)
+    {
+        if (tijdelijk_.empty())
+            return;
+        momenten.push_back(moment);
+        if (const unsigned r = gluurder_.Opent(tijdelijk_))
+            geopend += moment + " (" + std::to_string(r) + "); ";
+    }
+
+    Gluurder& gluurder_;
+    std::string tijdelijk_;
+};
+
+}  // namespace
+
+// While a save writes, its temporary file is never open to anyone the old
+// file keeps out, at any moment before the rename: a user the folder's
+// default list gives read and write on every new file, whom the old file
+// (0640, no list of its own) keeps out, saved by its owner and by a
+// colleague of the group; a member of the file's group whom the old file's
+// own list keeps out. Each save then goes on, and the same people may read
+// and write the file as before.
+TEST_F(Rechten, TheTemporaryFileIsOpenToNoOneTheOldFileKeepsOut)
+{
+    const struct {
+        const char* wat;
+        const Gebruiker* opslaander;
+        const Gebruiker* buitengesloten;
+        mode_t modus;
+        bool standaardlijst;
+        Toegangslijst lijst;  // the old file's own, or none
+    } gevallen[] = {
+        {"the folder's default list, saved by the owner", &Eigenaar, &Lijstgebruiker, 0640, true, {}},
+        {"the folder's default list, saved by a colleague", &Collega, &Lijstgebruiker, 0660, true, {}},
+        {"the file's own list keeps a member of its group out", &Eigenaar, &Collega, 0660, false,
+         Lijst(Rw, Rw, 0, {{R::Gebruiker, 0, Collega.uid}}, Rw)},
+    };
+    int n = 0;
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        const fs::path map = tijdelijk.pad() / ("gluur" + std::to_string(n++));
+        fs::create_directory(map);
+        ASSERT_EQ(::chown(map.c_str(), Eigenaar.uid, Docenten), 0);
+        ASSERT_EQ(::chmod(map.c_str(), 0771), 0);
+        if (g.standaardlijst) {
+            const std::string b = Toegangsbytes(Lijst(7, 7, 1, {{R::Gebruiker, Rw, Lijstgebruiker.uid}}, 7));
+            ASSERT_EQ(::setxattr(map.c_str(), "system.posix_acl_default", b.data(), b.size(), 0), 0);
+        }
+        const fs::path pad = map / "klas.vlk";
+        std::ofstream(pad, std::ios::binary) << "oud";
+        ASSERT_EQ(::chown(pad.c_str(), Eigenaar.uid, Docenten), 0);
+        ::removexattr(pad.c_str(), ToegangslijstAttribuut);  // none from the folder's default list
+        ASSERT_EQ(::chmod(pad.c_str(), g.modus), 0);
+        if (!g.lijst.empty()) {
+            const std::string b = Toegangsbytes(g.lijst);
+            ASSERT_EQ(::setxattr(pad.c_str(), ToegangslijstAttribuut, b.data(), b.size(), 0), 0);
+        }
+        const auto voor = Wie(pad);
+        ASSERT_EQ(voor.at(g.buitengesloten->wie), 0u);
+
+        Gluurder gluurder(*g.buitengesloten);
+        // 0 saved and never opened, 1 opened at some moment, 2 the save failed
+        const int uitkomst = Als(*g.opslaander, [&] {
+            ::umask(022);
+            Gluurmomenten systeem(gluurder);
+            try {
+                SchrijfBestandVeilig(pad.string(), "nieuw", systeem);
+            } catch (const Bestandsfout& f) {
+                std::fprintf(stderr, "%s\n", f.what());
+                return 2;
+            }
+            std::string momenten;
+            for (const auto& m : systeem.momenten)
+                momenten += m + "; ";
+            std::fprintf(stderr, "looked at: %s\n", momenten.c_str());
+            if (!systeem.geopend.empty()) {
+                std::fprintf(stderr, "opened at: %s\n", systeem.geopend.c_str());
+                return 1;
+            }
+            const auto& m = systeem.momenten;
+            return m.size() >= 4 && m.front() == "made" && m[1] == "written" && m.back() == "before the rename"
+                       ? 0
+                       : 3;
+        });
+        EXPECT_EQ(uitkomst, 0);
+        EXPECT_EQ(Inhoud(pad), "nieuw");
+        EXPECT_EQ(Wie(pad), voor);
+        EXPECT_EQ(std::distance(fs::directory_iterator(map), fs::directory_iterator()), 1);
     }
 }

@@ -239,6 +239,18 @@ TEST_F(OpslaanAlsProef, AsksBeforeReplacingAFile)
     EXPECT_TRUE(OpslaanAls());
     EXPECT_EQ(adm.Bestandsnaam, doel);
     EXPECT_EQ(GeladenInhoud(doel), Inhoud(adm));
+
+    // A link is a name that is there, also one to nothing.
+    const std::string koppeling = map / "koppeling.vlk";
+    std::filesystem::create_symlink(map / "weg.vlk", koppeling);
+    omgeving.meldingen.clear();
+    omgeving.Beantwoord(KiesBestand(koppeling));
+    omgeving.berichtAntwoorden.push_back(vbNo);
+    omgeving.Beantwoord(QDialog::Rejected);
+    EXPECT_FALSE(OpslaanAls());
+    ASSERT_EQ(omgeving.meldingen.size(), 1u);
+    EXPECT_EQ(omgeving.meldingen[0].tekst, VervangVraag(QStringLiteral("koppeling.vlk")));
+    EXPECT_FALSE(Bestaat(map / "weg.vlk"));
 }
 
 TEST_F(OpslaanAlsProef, AFailedSaveKeepsNameFlagAndOldFile)

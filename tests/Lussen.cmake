@@ -1,0 +1,70 @@
+# Run with cmake -P: a small project on the build's own functions
+# (cmake/Morvaldiek.cmake), in WERKMAP, whose core folder is kept free of
+# loops (LUSVRIJ) and whose files then include each other in a loop: two of
+# them, then three. Each loop stops the build with the scan's message naming
+# its files, beside a ".." include when there is one too; a one-way include
+# builds, and the clean source builds again after each.
+set(bron "${WERKMAP}/bron")
+set(bouw "${WERKMAP}/bouw")
+file(REMOVE_RECURSE "${WERKMAP}")
+file(WRITE "${bron}/CMakeLists.txt"
+     "cmake_minimum_required(VERSION 3.25)\nproject(lussen CXX)\ninclude(\"${FUNCTIES}/Morvaldiek.cmake\")\n"
+     "add_subdirectory(core)\n")
+file(WRITE "${bron}/core/CMakeLists.txt" "morvaldiek_map(core LUSVRIJ LOGICA Bron.cpp)\n")
+file(WRITE "${bron}/core/Bron.h" "#pragma once\nint Bron();\n")
+file(WRITE "${bron}/termsheet/Cijferverwerking.h" "#pragma once\n")
+set(schoon "#include \"core/Bron.h\"\nint Bron() { return 0; }\n")
+set(kaal "#pragma once\n")
+
+# Core's sources as given (Bron.cpp after its first lines), then the build.
+function(bouwen uitkomst uitvoer bron_kop ander derde)
+  file(WRITE "${bron}/core/Bron.cpp" "${bron_kop}${schoon}")
+  file(WRITE "${bron}/core/Ander.h" "${ander}")
+  file(WRITE "${bron}/core/Derde.h" "${derde}")
+  execute_process(COMMAND "${CMAKE_COMMAND}" --build "${bouw}" RESULT_VARIABLE r OUTPUT_VARIABLE o ERROR_VARIABLE o)
+  set(${uitkomst} ${r} PARENT_SCOPE)
+  set(${uitvoer} "${o}" PARENT_SCOPE)
+endfunction()
+
+file(WRITE "${bron}/core/Ander.h" "${kaal}")
+file(WRITE "${bron}/core/Derde.h" "${kaal}")
+file(WRITE "${bron}/core/Bron.cpp" "${schoon}")
+execute_process(COMMAND "${CMAKE_COMMAND}" -S "${bron}" -B "${bouw}" -G "${GENERATOR}"
+                        "-DCMAKE_MAKE_PROGRAM=${MAKER}" "-DCMAKE_CXX_COMPILER=${COMPILER}"
+                RESULT_VARIABLE r OUTPUT_VARIABLE o ERROR_VARIABLE o)
+if(NOT r EQUAL 0)
+  message(FATAL_ERROR "The probe project did not configure:\n${o}")
+endif()
+bouwen(r o "" "${kaal}" "${kaal}")
+if(NOT r EQUAL 0)
+  message(FATAL_ERROR "The clean probe source did not build:\n${o}")
+endif()
+
+# Derde -> Bron -> Ander, no way back.
+bouwen(r o "#include \"core/Ander.h\"\n" "${kaal}" "${kaal}#include \"core/Bron.h\"\n")
+if(NOT r EQUAL 0)
+  message(FATAL_ERROR "Files of core including one another one way did not build:\n${o}")
+endif()
+
+set(twee "#include \"core/Ander.h\"\n|${kaal}#include \"core/Bron.h\"\n|${kaal}|core/Ander -> core/Bron -> core/Ander")
+string(CONCAT drie "#include <core/Ander.h>\n|${kaal}#include \"core/Derde.h\"\n|${kaal}#include <core/Bron.h>\n|"
+                   "core/Ander -> core/Derde -> core/Bron -> core/Ander")
+set(puntpunt "#include \"../termsheet/Cijferverwerking.h\"\n${twee}|An include climbs out of its folder")
+foreach(geval twee drie puntpunt)
+  string(REPLACE "|" ";" delen "${${geval}}")
+  list(POP_FRONT delen bron_kop ander derde)
+  bouwen(r o "${bron_kop}" "${ander}" "${derde}")
+  if(r EQUAL 0)
+    message(FATAL_ERROR "Core files in a loop (${geval}) built")
+  endif()
+  foreach(verwacht "Files of one folder include each other in a loop:" ${delen})
+    string(FIND "${o}" "${verwacht}" plaats)
+    if(plaats EQUAL -1)
+      message(FATAL_ERROR "Core files in a loop (${geval}) stopped the build without \"${verwacht}\":\n${o}")
+    endif()
+  endforeach()
+  bouwen(r o "" "${kaal}" "${kaal}")
+  if(NOT r EQUAL 0)
+    message(FATAL_ERROR "The clean probe source did not build again after the loop (${geval}):\n${o}")
+  endif()
+endforeach()
