@@ -341,6 +341,15 @@ bool CijferbestandEldersGewijzigd(const AdmMain& adm, const std::string& pad)
     return anders;
 }
 
+Vervanging CijferbestandVervangt(const AdmMain& adm, const std::string& pad)
+{
+    // After New, or a start without a file, a file of that name is someone's
+    // all the same.
+    if (!adm.BekendeInhoud)
+        return NaamVrij(pad) ? Vervanging::Niets : Vervanging::Onbekend;
+    return CijferbestandEldersGewijzigd(adm, pad) ? Vervanging::Gewijzigd : Vervanging::Niets;
+}
+
 void CijferbestandLaden(AdmMain& adm, const std::string& pad, Laadherstel herstel)
 {
     CijferbestandInlezen(adm, pad, LeesVersie2, herstel);

@@ -23,6 +23,14 @@ void CijferbestandOpslaan(AdmMain& adm, const std::string& pad, Bestandssysteem&
 // nothing is known (a new data set) and where the file is gone.
 bool CijferbestandEldersGewijzigd(const AdmMain& adm, const std::string& pad);
 
+// Whose file a save to `pad` would replace that is not this program's own:
+// none (Niets); a file of that name this program neither loaded nor saved
+// (Onbekend: nothing is known of the file, and NaamVrij says a name is there
+// or cannot tell); or what someone else saved there since
+// (Gewijzigd, CijferbestandEldersGewijzigd).
+enum class Vervanging { Niets, Onbekend, Gewijzigd };
+Vervanging CijferbestandVervangt(const AdmMain& adm, const std::string& pad);
+
 // Replaces the data set by a version 2 file.
 void CijferbestandLaden(AdmMain& adm, const std::string& pad, Laadherstel herstel = nullptr);
 

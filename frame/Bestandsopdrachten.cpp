@@ -3,7 +3,6 @@
 #include "core/Cijferbestand.h"
 #include "core/Fout.h"
 #include "core/Opdrachten.h"
-#include "core/Pad.h"
 #include "core/Schermvenster.h"
 #include "frame/frmBestandLaden.h"
 #include "frame/frmBewaren.h"
@@ -71,11 +70,9 @@ QString Overschrijfvraag(const std::string& pad)
 bool CijferbestandBewaren(AdmMain& adm, Omgeving& omgeving)
 {
     const std::string& pad = adm.Bestandsnaam;
-    // A file of that name this program neither loaded nor saved (after New,
-    // or a start without a file) is someone's all the same.
-    const bool vreemd = !adm.BekendeInhoud && !NaamVrij(pad);
-    if ((vreemd || CijferbestandEldersGewijzigd(adm, pad)) &&
-        omgeving.Bericht(vreemd ? VervangVraag(PadTonen(pad)) : Overschrijfvraag(pad),
+    const Vervanging vervangt = CijferbestandVervangt(adm, pad);
+    if (vervangt != Vervanging::Niets &&
+        omgeving.Bericht(vervangt == Vervanging::Onbekend ? VervangVraag(PadTonen(pad)) : Overschrijfvraag(pad),
                          vbYesNo + vbExclamation + vbDefaultButton2) != vbYes)
         return false;
     try {

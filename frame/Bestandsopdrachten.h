@@ -41,10 +41,11 @@ Openuitslag BestandLaden(Weergavevenster& venster);
 // Gewijzigd and the old file as they were. True when saved.
 bool BestandOpslaan(Weergavevenster& venster);
 
-// The save of BestandOpslaan and of the save prompt's "&Ja": where someone
-// else saved the file since this program last loaded or saved it
-// (CijferbestandEldersGewijzigd), Overschrijfvraag asks first, and "&Nee"
-// writes nothing and leaves Gewijzigd, as a failed save does. True when saved.
+// The save of BestandOpslaan and of the save prompt's "&Ja": where it would
+// replace a file this program neither loaded nor saved, VervangVraag asks
+// first; where someone else saved the file since this program last loaded or
+// saved it, Overschrijfvraag (CijferbestandVervangt). "&Nee" writes nothing
+// and leaves Gewijzigd, as a failed save does. True when saved.
 bool CijferbestandBewaren(AdmMain& adm, Omgeving& omgeving);
 
 // The question before a save replaces what someone else saved in `pad`

@@ -422,6 +422,15 @@ TEST_F(Familieproef, AFileNameThatIsNoUtf8ShowsEachOfItsBytes)
 
 // ---------------------------------------------------------------- a colleague's save meanwhile
 
+// The teacher types a letter before the first surname; a command commits it.
+void Bewerk(frmNamen& v, const QString& letter = QStringLiteral("x"))
+{
+    QTest::mouseClick(v.txtNaam[1], Qt::LeftButton);
+    ASSERT_EQ(v.ActieveControl(), v.txtNaam[1]);
+    Toets(v, Qt::Key_Home);
+    Typ(v, letter);
+}
+
 // The class file opened in the names list as the teacher opens it; a
 // colleague's program saves the same file meanwhile, with a first name of
 // its own.
@@ -447,15 +456,6 @@ public:
         collega->Roepnaam(2) = roepnaam;
         CijferbestandOpslaan(*collega, klas);
         collegas = LeesBestand(klas);
-    }
-
-    // The teacher types a letter before the first surname; a command commits it.
-    void Bewerk(frmNamen& v, const QString& letter = QStringLiteral("x"))
-    {
-        QTest::mouseClick(v.txtNaam[1], Qt::LeftButton);
-        ASSERT_EQ(v.ActieveControl(), v.txtNaam[1]);
-        Toets(v, Qt::Key_Home);
-        Typ(v, letter);
     }
 
     // The question before a save over the colleague's, as the teacher sees it.
@@ -524,8 +524,8 @@ TEST_F(Collegaproef, ASaveAsksNothingWhereNothingOfAnotherWouldBeLost)
         std::function<void(Collegaproef&, frmNamen&)> daarna;
     } gevallen[] = {
         {"own save",
-         [](Collegaproef& f, frmNamen& v) {
-             f.Bewerk(v, QStringLiteral("y"));
+         [](Collegaproef&, frmNamen& v) {
+             Bewerk(v, QStringLiteral("y"));
              Kies(v.mnuBestandOpslaan);
          }},
         {"own save as",
@@ -676,11 +676,6 @@ TEST_F(Collegaproef, AfterASaveWhoseFolderSyncFailedTheNextSaveAsksNothing)
 TEST_F(Familieproef, ASaveOverAFileTheProgramDidNotLoadAsksFirst)
 {
     const std::string naamloos = map / "NAAMLOOS.VLK";
-    const auto bewerk = [](frmNamen& v, const QString& letter) {
-        QTest::mouseClick(v.txtNaam[1], Qt::LeftButton);
-        ASSERT_EQ(v.ActieveControl(), v.txtNaam[1]);
-        Typ(v, letter);
-    };
     for (const bool nieuw : {false, true}) {
         SCOPED_TRACE(nieuw ? "after New" : "started without a file");
         omgeving.meldingen.clear();
@@ -691,7 +686,7 @@ TEST_F(Familieproef, ASaveOverAFileTheProgramDidNotLoadAsksFirst)
             Kies(v.mnuNieuwBestand);
         }
         ASSERT_EQ(adm.Bestandsnaam, naamloos);
-        bewerk(v, QStringLiteral("x"));
+        Bewerk(v);
         omgeving.berichtAntwoorden.push_back(vbNo);
         Kies(v.mnuBestandOpslaan);
         ASSERT_EQ(omgeving.meldingen.size(), 1u);
@@ -708,7 +703,7 @@ TEST_F(Familieproef, ASaveOverAFileTheProgramDidNotLoadAsksFirst)
         EXPECT_EQ(adm.Gewijzigd, 0);
 
         // Its own save is no one else's.
-        bewerk(v, QStringLiteral("y"));
+        Bewerk(v, QStringLiteral("y"));
         Kies(v.mnuBestandOpslaan);
         EXPECT_EQ(omgeving.meldingen.size(), 2u);
         EXPECT_EQ(LeesBestand(naamloos), Inhoud(adm));
@@ -717,7 +712,7 @@ TEST_F(Familieproef, ASaveOverAFileTheProgramDidNotLoadAsksFirst)
         // No file of that name: nothing asks.
         std::filesystem::remove(naamloos);
         Kies(v.mnuNieuwBestand);
-        bewerk(v, QStringLiteral("z"));
+        Bewerk(v, QStringLiteral("z"));
         Kies(v.mnuBestandOpslaan);
         EXPECT_EQ(omgeving.meldingen.size(), 2u);
         EXPECT_EQ(LeesBestand(naamloos), Inhoud(adm));
@@ -736,8 +731,7 @@ TEST_F(Familieproef, APromptedSaveOverAFileTheProgramDidNotLoadStopsTheQuitOnNee
     const std::string naamloos = map / "NAAMLOOS.VLK";
     const std::string eerder = LeesBestand(Bewaard("NAAMLOOS.VLK", SchermNamen));
     auto& v = Start<frmNamen>(SchermNamen);
-    QTest::mouseClick(v.txtNaam[1], Qt::LeftButton);
-    Typ(v, QStringLiteral("x"));
+    Bewerk(v);
     omgeving.Beantwoord(Knop("&Ja"));
     omgeving.berichtAntwoorden.push_back(vbNo);
     Kies(v.mnuStoppen);
