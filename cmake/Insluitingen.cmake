@@ -3,9 +3,9 @@
 # looked up beside the including file first, in the source tree itself, and
 # so reaches any folder whatever its library links; the include roots
 # (morvaldiek_zicht) cannot stop it. Where LUSVRIJ is set, it refuses as
-# well files of the folder that include each other in a loop: neither can
-# then be understood, tested or changed without the other. Without either,
-# STEMPEL is written.
+# well files of the folder that include each other in a loop, however the
+# includes are spelt: neither can then be understood, tested or changed
+# without the other. Without either, STEMPEL is written.
 cmake_minimum_required(VERSION 3.25)
 file(GLOB bestanden RELATIVE "${MAP}" "${MAP}/*.cpp" "${MAP}/*.h")
 list(SORT bestanden)
@@ -17,14 +17,32 @@ foreach(f ${bestanden})
   list(APPEND eenheden "${eenheid}")
   file(STRINGS "${MAP}/${f}" regels REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
   foreach(r ${regels})
-    if(NOT r MATCHES "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"]")
+    if(NOT r MATCHES "^[ \t]*#[ \t]*include[ \t]*([<\"])([^>\"]*)[>\"]")
       continue()
     endif()
-    set(pad "${CMAKE_MATCH_1}")
+    set(haak "${CMAKE_MATCH_1}")
+    set(pad "${CMAKE_MATCH_2}")
     if(pad MATCHES "(^|/)\\.\\.(/|$)")
       string(STRIP "${r}" r)
       string(APPEND fouten "\n  ${NAAM}/${f}: ${r}")
-    elseif(pad MATCHES "^${NAAM}/([^/]+)\\.h$")
+      continue()
+    endif()
+    # The file the compiler takes, however the include is spelt: a quoted
+    # one is looked for beside the including file first ("Bestand.h",
+    # "./Bestand.h"), then under the include roots, which hold the folder
+    # by its name ("core/Bestand.h").
+    cmake_path(SET pad NORMALIZE "${pad}")
+    set(gevonden "")
+    if(IS_ABSOLUTE "${pad}")
+      set(gevonden "${pad}")
+    elseif(haak STREQUAL "\"" AND EXISTS "${MAP}/${pad}" AND NOT IS_DIRECTORY "${MAP}/${pad}")
+      set(gevonden "${MAP}/${pad}")
+    elseif(pad MATCHES "^${NAAM}/(.+)$")
+      set(gevonden "${MAP}/${CMAKE_MATCH_1}")
+    endif()
+    cmake_path(GET gevonden PARENT_PATH ouder)
+    cmake_path(GET gevonden FILENAME naam)
+    if(ouder STREQUAL MAP AND naam MATCHES "^(.+)\\.h$")
       set(doel "${CMAKE_MATCH_1}")
       if(NOT doel STREQUAL eenheid AND EXISTS "${MAP}/${doel}.h" AND NOT doel IN_LIST naar_${eenheid})
         list(APPEND naar_${eenheid} "${doel}")

@@ -503,7 +503,9 @@ void SchrijfBestandVeilig(const std::string& pad, const std::string& inhoud, Bes
 
     // A new file gets the usual permissions; one that replaces a file is
     // open to no one the old one was not until it has that file's.
-    const mode_t modus = !vervangt ? 0644 : mapGezien ? Aanmaakmodus(systeem, doel, oud, map, mapstat) : 0600;
+    const mode_t modus = !vervangt   ? 0644
+                         : mapGezien ? Aanmaakmodus(systeem, doel, oud, map, mapfd.fd(), mapstat)
+                                     : 0600;
     Tijdelijk tijdelijk(systeem, map, naam, eigen, uniek, modus, pad);
     struct stat nieuw {};
     if (systeem.fstat(tijdelijk.fd(), &nieuw) != 0)

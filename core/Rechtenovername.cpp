@@ -1,5 +1,6 @@
 #include "core/Rechtenovername.h"
 
+#include "core/Pad.h"
 #include "core/Toegangslijst.h"
 
 #include <algorithm>
@@ -20,6 +21,9 @@
 namespace {
 
 constexpr unsigned Rw = Lezen | Schrijven;
+
+// A folder's default access list, which each new file in it inherits.
+constexpr const char* Standaardlijst = "system.posix_acl_default";
 
 // What the running user may do with the file, as the kernel says (a
 // privileged process may more than the bits give): Lezen, Schrijven, Zoeken.
@@ -77,13 +81,14 @@ std::optional<std::string> Waarde(Lees lees)
     return std::nullopt;
 }
 
-// The access list in the attribute `naam` of `pad` (the file's own, or a
+// The access list that `lees(buffer, size)` reads (a file's own, or a
 // folder's default list), in `bytes`: nullopt where there is none, also
 // where the file system keeps none; false where it cannot be told.
-bool LijstLezen(Bestandssysteem& systeem, const std::string& pad, const char* naam, std::optional<std::string>& bytes)
+template <class Lees>
+bool LijstLezen(Lees lees, std::optional<std::string>& bytes)
 {
     errno = 0;
-    bytes = Waarde([&](void* b, std::size_t n) { return systeem.lgetxattr(pad.c_str(), naam, b, n); });
+    bytes = Waarde(lees);
     if (bytes)
         return ToegangslijstUit(*bytes).has_value();
     return errno == ENODATA || errno == EOPNOTSUPP;
@@ -280,7 +285,7 @@ int RechtenOvernemen(Bestandssysteem& systeem, const std::string& doel, const st
             continue;
         if (std::strcmp(naam, ToegangslijstAttribuut) == 0)
             oudeLijst = std::move(waarde);
-        else if (std::strcmp(naam, "system.posix_acl_default") != 0)
+        else if (std::strcmp(naam, Standaardlijst) != 0)
             systeem.fsetxattr(fd, naam, waarde->data(), waarde->size(), 0);
     }
     const Rechtenbeeld was = Beeld(oud, oudeLijst);
@@ -317,12 +322,24 @@ int RechtenOvernemen(Bestandssysteem& systeem, const std::string& doel, const st
 }
 
 mode_t Aanmaakmodus(Bestandssysteem& systeem, const std::string& doel, const struct stat& oud, const std::string& map,
-                    const struct stat& mapstat)
+                    int mapfd, const struct stat& mapstat)
 {
     const mode_t eigenaar = oud.st_mode & 0700;
+    // The folder's list is asked of the folder itself: `map` may be a link
+    // to it, whose own attributes ("not supported") are no answer. Its "."
+    // is the folder whatever leads to it.
+    const std::string zelf = PadSamenvoegen(map, ".");
+    const auto mapLezen = [&](void* b, std::size_t n) {
+        return mapfd >= 0 ? systeem.fgetxattr(mapfd, Standaardlijst, b, n)
+                          : systeem.lgetxattr(zelf.c_str(), Standaardlijst, b, n);
+    };
+    // `doel` ends in no link (the save followed the last one to the file
+    // itself), and a link before its last step is followed anyway.
+    const auto doelLezen = [&](void* b, std::size_t n) {
+        return systeem.lgetxattr(doel.c_str(), ToegangslijstAttribuut, b, n);
+    };
     std::optional<std::string> standaard, lijst;
-    if (!LijstLezen(systeem, map, "system.posix_acl_default", standaard) ||
-        !LijstLezen(systeem, doel, ToegangslijstAttribuut, lijst))
+    if (!LijstLezen(mapLezen, standaard) || !LijstLezen(doelLezen, lijst))
         return eigenaar;
     const Rechtenbeeld was = Beeld(oud, lijst);
     const auto masker = std::find_if(was.lijst.begin(), was.lijst.end(),

@@ -22,15 +22,17 @@ int RechtenOvernemen(Bestandssysteem& systeem, const std::string& doel, const st
                      const struct stat& nieuw);
 
 // The permission bits to make the temporary file that replaces `doel` (as
-// `oud` describes it) with, in the folder `map` (as `mapstat` describes it),
-// so that the new bytes are never open to anyone the old file keeps out, at
-// any moment before they have its rights: to the new file's group and to
-// everyone else no more than the old file, its access list included, gives
-// each who may fall under them. The group gets nothing where the new file's
-// group is another than the old one's, or where the folder's default list
-// names users or groups: its entries on the new file get what the group's
-// bits give. Where that list or the old file's cannot be read, only the
-// owner's bits. A file system that lets no mode be given afterwards (a mount
-// that forces another owner) so shows what the old one did where it can.
+// `oud` describes it) with, in the folder `map` (open as `mapfd`, -1 where
+// it could not be opened; as `mapstat` describes it), so that the new bytes
+// are never open to anyone the old file keeps out, at any moment before they
+// have its rights: to the new file's group and to everyone else no more
+// than the old file, its access list included, gives each who may fall
+// under them. The group gets nothing where the new file's group is another
+// than the old one's, or where the folder's default list names users or
+// groups: its entries on the new file get what the group's bits give. That
+// list is read from the folder itself, also where `map` names it through a
+// link. Where it or the old file's list cannot be read, only the owner's
+// bits. A file system that lets no mode be given afterwards (a mount that
+// forces another owner) so shows what the old one did where it can.
 mode_t Aanmaakmodus(Bestandssysteem& systeem, const std::string& doel, const struct stat& oud, const std::string& map,
-                    const struct stat& mapstat);
+                    int mapfd, const struct stat& mapstat);

@@ -1,7 +1,8 @@
 # Run with cmake -P: a small project on the build's own functions
 # (cmake/Morvaldiek.cmake), in WERKMAP, whose core folder is kept free of
 # loops (LUSVRIJ) and whose files then include each other in a loop: two of
-# them, then three. Each loop stops the build with the scan's message naming
+# them, then three, by the folder's name and by the name alone, which the
+# compiler finds beside the including file. Each loop stops the build with the scan's message naming
 # its files, beside a ".." include when there is one too; a one-way include
 # builds, and the clean source builds again after each.
 set(bron "${WERKMAP}/bron")
@@ -40,17 +41,24 @@ if(NOT r EQUAL 0)
   message(FATAL_ERROR "The clean probe source did not build:\n${o}")
 endif()
 
-# Derde -> Bron -> Ander, no way back.
-bouwen(r o "#include \"core/Ander.h\"\n" "${kaal}" "${kaal}#include \"core/Bron.h\"\n")
-if(NOT r EQUAL 0)
-  message(FATAL_ERROR "Files of core including one another one way did not build:\n${o}")
-endif()
+# Derde -> Bron -> Ander, no way back, by the folder's name and without.
+foreach(map "core/" "")
+  bouwen(r o "#include \"${map}Ander.h\"\n" "${kaal}" "${kaal}#include \"${map}Bron.h\"\n")
+  if(NOT r EQUAL 0)
+    message(FATAL_ERROR "Files of core including one another one way (\"${map}\") did not build:\n${o}")
+  endif()
+endforeach()
 
 set(twee "#include \"core/Ander.h\"\n|${kaal}#include \"core/Bron.h\"\n|${kaal}|core/Ander -> core/Bron -> core/Ander")
 string(CONCAT drie "#include <core/Ander.h>\n|${kaal}#include \"core/Derde.h\"\n|${kaal}#include <core/Bron.h>\n|"
                    "core/Ander -> core/Derde -> core/Bron -> core/Ander")
 set(puntpunt "#include \"../termsheet/Cijferverwerking.h\"\n${twee}|An include climbs out of its folder")
-foreach(geval twee drie puntpunt)
+# Found beside the including file, without the folder's name; and spelt
+# with steps that lead to the same file.
+set(naast "#include \"Ander.h\"\n|${kaal}#include \"Bron.h\"\n|${kaal}|core/Ander -> core/Bron -> core/Ander")
+string(CONCAT gemengd "#include \"./Ander.h\"\n|${kaal}#include \"Derde.h\"\n|${kaal}#include \"core//./Bron.h\"\n|"
+                      "core/Ander -> core/Derde -> core/Bron -> core/Ander")
+foreach(geval twee drie puntpunt naast gemengd)
   string(REPLACE "|" ";" delen "${${geval}}")
   list(POP_FRONT delen bron_kop ander derde)
   bouwen(r o "${bron_kop}" "${ander}" "${derde}")

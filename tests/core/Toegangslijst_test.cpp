@@ -108,6 +108,86 @@ TEST(Toegangslijst, TheNewFileGivesEveryoneWhatTheOldOneGave)
 
 namespace {
 
+// The real calls; only the folder's default list answers the error `fout`
+// (0: its real answer), however it is asked.
+class Mapantwoord : public Bestandssysteem {
+public:
+    explicit Mapantwoord(int fout) : fout_(fout) {}
+    ssize_t fgetxattr(int fd, const char* naam, void* waarde, std::size_t n) override
+    {
+        return Faalt(naam) ? Faal() : Bestandssysteem::fgetxattr(fd, naam, waarde, n);
+    }
+    ssize_t lgetxattr(const char* pad, const char* naam, void* waarde, std::size_t n) override
+    {
+        return Faalt(naam) ? Faal() : Bestandssysteem::lgetxattr(pad, naam, waarde, n);
+    }
+
+private:
+    bool Faalt(const char* naam) const { return fout_ && std::strcmp(naam, "system.posix_acl_default") == 0; }
+    ssize_t Faal() const
+    {
+        errno = fout_;
+        return -1;
+    }
+    int fout_;
+};
+
+}  // namespace
+
+// The temporary file's bits ask the folder's default list of the folder
+// itself, open or not, also where the save names it through a link: a list
+// that names a user takes the group's bits away. Only "no list" and "not
+// supported" mean no list; any other failure to read it gives the group and
+// the others nothing.
+TEST(Aanmaakmodus, TheFolderItselfIsAskedAndWhatCannotBeToldOpensNothing)
+{
+    Tijdelijkemap tijdelijk;
+    const fs::path map = tijdelijk.pad() / "klassen", koppeling = tijdelijk.pad() / "klas";
+    fs::create_directory(map);
+    ASSERT_EQ(::chmod(map.c_str(), 0755), 0);
+    fs::create_symlink("klassen", koppeling);
+    const fs::path pad = map / "klas.vlk";
+    std::ofstream(pad, std::ios::binary) << "oud";
+    ASSERT_EQ(::chmod(pad.c_str(), 0640), 0);
+    struct stat oud {}, mapstat {};
+    ASSERT_EQ(::stat(pad.c_str(), &oud), 0);
+    ASSERT_EQ(::stat(map.c_str(), &mapstat), 0);
+    const int mapfd = ::open(map.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(mapfd, 0);
+    const std::string lijst = Toegangsbytes(Lijst(7, 5, 5, {{R::Gebruiker, Rw, 1004}}, 7));
+
+    const struct {
+        const char* wat;
+        bool standaardlijst;
+        int fout;
+        mode_t modus;
+    } gevallen[] = {
+        {"no default list", false, 0, 0640},
+        {"a default list that names a user", true, 0, 0600},
+        {"no list, as the folder answers", false, ENODATA, 0640},
+        {"not supported, as the folder answers", false, EOPNOTSUPP, 0640},
+        {"an I/O error", false, EIO, 0600},
+        {"no right to read it", false, EACCES, 0600},
+        {"out of memory", false, ENOMEM, 0600},
+    };
+    for (const auto& g : gevallen) {
+        if (g.standaardlijst)
+            ASSERT_EQ(::setxattr(map.c_str(), "system.posix_acl_default", lijst.data(), lijst.size(), 0), 0);
+        else
+            ::removexattr(map.c_str(), "system.posix_acl_default");
+        Mapantwoord systeem(g.fout);
+        for (const fs::path& naam : {map, koppeling})
+            for (const int fd : {-1, mapfd}) {
+                SCOPED_TRACE(std::string(g.wat) + ", the folder named " + naam.string() +
+                             (fd < 0 ? ", not open" : ", open"));
+                EXPECT_EQ(Aanmaakmodus(systeem, pad.string(), oud, naam.string(), fd, mapstat), g.modus);
+            }
+    }
+    ::close(mapfd);
+}
+
+namespace {
+
 // Users and groups that no system has: only their numbers count.
 constexpr gid_t Docenten = 1500, Gebruikers = 100, Anderen = 1600;
 struct Gebruiker {
@@ -987,75 +1067,93 @@ private:
 // While a save writes, its temporary file is never open to anyone the old
 // file keeps out, at any moment before the rename: a user the folder's
 // default list gives read and write on every new file, whom the old file
-// (0640, no list of its own) keeps out, saved by its owner and by a
-// colleague of the group; a member of the file's group whom the old file's
-// own list keeps out. Each save then goes on, and the same people may read
-// and write the file as before.
+// (0640, no list of its own) keeps out, saved by its owner, also in a
+// folder of another she may write but not list, and by a colleague of the
+// group; a member of the file's group whom the old file's own list keeps
+// out.
+// The saver names the folder by its own path, and through a link of her own
+// to it, relative and absolute. Each save then goes on, and the same people
+// may read and write the file as before.
 TEST_F(Rechten, TheTemporaryFileIsOpenToNoOneTheOldFileKeepsOut)
 {
     const struct {
         const char* wat;
         const Gebruiker* opslaander;
         const Gebruiker* buitengesloten;
-        mode_t modus;
+        uid_t mapEigenaar;
+        mode_t mapmodus, modus;
         bool standaardlijst;
         Toegangslijst lijst;  // the old file's own, or none
     } gevallen[] = {
-        {"the folder's default list, saved by the owner", &Eigenaar, &Lijstgebruiker, 0640, true, {}},
-        {"the folder's default list, saved by a colleague", &Collega, &Lijstgebruiker, 0660, true, {}},
-        {"the file's own list keeps a member of its group out", &Eigenaar, &Collega, 0660, false,
+        {"the folder's default list, saved by the owner", &Eigenaar, &Lijstgebruiker, Eigenaar.uid, 0771, 0640, true,
+         {}},
+        {"the folder's default list, saved by the owner, who may not list it", &Eigenaar, &Lijstgebruiker, 0, 0731,
+         0640, true, {}},
+        {"the folder's default list, saved by a colleague", &Collega, &Lijstgebruiker, Eigenaar.uid, 0771, 0660, true,
+         {}},
+        {"the file's own list keeps a member of its group out", &Eigenaar, &Collega, Eigenaar.uid, 0771, 0660, false,
          Lijst(Rw, Rw, 0, {{R::Gebruiker, 0, Collega.uid}}, Rw)},
     };
+    enum class Naam { Eigen, RelatieveKoppeling, AbsoluteKoppeling };
     int n = 0;
-    for (const auto& g : gevallen) {
-        SCOPED_TRACE(g.wat);
-        const fs::path map = tijdelijk.pad() / ("gluur" + std::to_string(n++));
-        fs::create_directory(map);
-        ASSERT_EQ(::chown(map.c_str(), Eigenaar.uid, Docenten), 0);
-        ASSERT_EQ(::chmod(map.c_str(), 0771), 0);
-        if (g.standaardlijst) {
-            const std::string b = Toegangsbytes(Lijst(7, 7, 1, {{R::Gebruiker, Rw, Lijstgebruiker.uid}}, 7));
-            ASSERT_EQ(::setxattr(map.c_str(), "system.posix_acl_default", b.data(), b.size(), 0), 0);
-        }
-        const fs::path pad = map / "klas.vlk";
-        std::ofstream(pad, std::ios::binary) << "oud";
-        ASSERT_EQ(::chown(pad.c_str(), Eigenaar.uid, Docenten), 0);
-        ::removexattr(pad.c_str(), ToegangslijstAttribuut);  // none from the folder's default list
-        ASSERT_EQ(::chmod(pad.c_str(), g.modus), 0);
-        if (!g.lijst.empty()) {
-            const std::string b = Toegangsbytes(g.lijst);
-            ASSERT_EQ(::setxattr(pad.c_str(), ToegangslijstAttribuut, b.data(), b.size(), 0), 0);
-        }
-        const auto voor = Wie(pad);
-        ASSERT_EQ(voor.at(g.buitengesloten->wie), 0u);
-
-        Gluurder gluurder(*g.buitengesloten);
-        // 0 saved and never opened, 1 opened at some moment, 2 the save failed
-        const int uitkomst = Als(*g.opslaander, [&] {
-            ::umask(022);
-            Gluurmomenten systeem(gluurder);
-            try {
-                SchrijfBestandVeilig(pad.string(), "nieuw", systeem);
-            } catch (const Bestandsfout& f) {
-                std::fprintf(stderr, "%s\n", f.what());
-                return 2;
+    for (const auto& g : gevallen)
+        for (const Naam naam : {Naam::Eigen, Naam::RelatieveKoppeling, Naam::AbsoluteKoppeling}) {
+            const char* const namen[] = {"its own path", "a relative link", "an absolute link"};
+            SCOPED_TRACE(std::string(g.wat) + ", the folder named by " + namen[static_cast<int>(naam)]);
+            const std::string nummer = std::to_string(n++);
+            const fs::path map = tijdelijk.pad() / ("gluur" + nummer);
+            fs::create_directory(map);
+            ASSERT_EQ(::chown(map.c_str(), g.mapEigenaar, Docenten), 0);
+            ASSERT_EQ(::chmod(map.c_str(), g.mapmodus), 0);
+            fs::path via = map;
+            if (naam != Naam::Eigen) {
+                via = tijdelijk.pad() / ("klas" + nummer);
+                fs::create_symlink(naam == Naam::AbsoluteKoppeling ? map : map.filename(), via);
+                ASSERT_EQ(::lchown(via.c_str(), g.opslaander->uid, g.opslaander->gid), 0);
             }
-            std::string momenten;
-            for (const auto& m : systeem.momenten)
-                momenten += m + "; ";
-            std::fprintf(stderr, "looked at: %s\n", momenten.c_str());
-            if (!systeem.geopend.empty()) {
-                std::fprintf(stderr, "opened at: %s\n", systeem.geopend.c_str());
-                return 1;
+            if (g.standaardlijst) {
+                const std::string b = Toegangsbytes(Lijst(7, 7, 1, {{R::Gebruiker, Rw, Lijstgebruiker.uid}}, 7));
+                ASSERT_EQ(::setxattr(map.c_str(), "system.posix_acl_default", b.data(), b.size(), 0), 0);
             }
-            const auto& m = systeem.momenten;
-            return m.size() >= 4 && m.front() == "made" && m[1] == "written" && m.back() == "before the rename"
-                       ? 0
-                       : 3;
-        });
-        EXPECT_EQ(uitkomst, 0);
-        EXPECT_EQ(Inhoud(pad), "nieuw");
-        EXPECT_EQ(Wie(pad), voor);
-        EXPECT_EQ(std::distance(fs::directory_iterator(map), fs::directory_iterator()), 1);
-    }
+            const fs::path pad = map / "klas.vlk";
+            std::ofstream(pad, std::ios::binary) << "oud";
+            ASSERT_EQ(::chown(pad.c_str(), Eigenaar.uid, Docenten), 0);
+            ::removexattr(pad.c_str(), ToegangslijstAttribuut);  // none from the folder's default list
+            ASSERT_EQ(::chmod(pad.c_str(), g.modus), 0);
+            if (!g.lijst.empty()) {
+                const std::string b = Toegangsbytes(g.lijst);
+                ASSERT_EQ(::setxattr(pad.c_str(), ToegangslijstAttribuut, b.data(), b.size(), 0), 0);
+            }
+            const auto voor = Wie(pad);
+            ASSERT_EQ(voor.at(g.buitengesloten->wie), 0u);
+    
+            Gluurder gluurder(*g.buitengesloten);
+            // 0 saved and never opened, 1 opened at some moment, 2 the save failed
+            const int uitkomst = Als(*g.opslaander, [&] {
+                ::umask(022);
+                Gluurmomenten systeem(gluurder);
+                try {
+                    SchrijfBestandVeilig((via / "klas.vlk").string(), "nieuw", systeem);
+                } catch (const Bestandsfout& f) {
+                    std::fprintf(stderr, "%s\n", f.what());
+                    return 2;
+                }
+                std::string momenten;
+                for (const auto& m : systeem.momenten)
+                    momenten += m + "; ";
+                std::fprintf(stderr, "looked at: %s\n", momenten.c_str());
+                if (!systeem.geopend.empty()) {
+                    std::fprintf(stderr, "opened at: %s\n", systeem.geopend.c_str());
+                    return 1;
+                }
+                const auto& m = systeem.momenten;
+                return m.size() >= 4 && m.front() == "made" && m[1] == "written" && m.back() == "before the rename"
+                           ? 0
+                           : 3;
+            });
+            EXPECT_EQ(uitkomst, 0);
+            EXPECT_EQ(Inhoud(pad), "nieuw");
+            EXPECT_EQ(Wie(pad), voor);
+            EXPECT_EQ(std::distance(fs::directory_iterator(map), fs::directory_iterator()), 1);
+        }
 }
