@@ -2,16 +2,12 @@
 # (cmake/Morvaldiek.cmake), in WERKMAP, whose core folder is kept free of
 # loops (LUSVRIJ) and whose files then include each other in a loop: two of
 # them, then three, by the folder's name and by the name alone, which the
-# compiler finds beside the including file. Each loop stops the build with the scan's message naming
-# its files, beside a ".." include when there is one too; a one-way include
-# builds, and the clean source builds again after each.
-set(bron "${WERKMAP}/bron")
-set(bouw "${WERKMAP}/bouw")
-file(REMOVE_RECURSE "${WERKMAP}")
-file(WRITE "${bron}/CMakeLists.txt"
-     "cmake_minimum_required(VERSION 3.25)\nproject(lussen CXX)\ninclude(\"${FUNCTIES}/Morvaldiek.cmake\")\n"
-     "add_subdirectory(core)\n")
-file(WRITE "${bron}/core/CMakeLists.txt" "morvaldiek_map(core LUSVRIJ LOGICA Bron.cpp)\n")
+# compiler finds beside the including file. Each loop stops the build with
+# the scan's message naming its files, beside a ".." include when there is
+# one too; a one-way include builds, and the clean source builds again
+# after each.
+include("${CMAKE_CURRENT_LIST_DIR}/Proefproject.cmake")
+proefproject(lussen "morvaldiek_map(core LUSVRIJ LOGICA Bron.cpp)")
 file(WRITE "${bron}/core/Bron.h" "#pragma once\nint Bron();\n")
 file(WRITE "${bron}/termsheet/Cijferverwerking.h" "#pragma once\n")
 set(schoon "#include \"core/Bron.h\"\nint Bron() { return 0; }\n")
@@ -22,7 +18,7 @@ function(bouwen uitkomst uitvoer bron_kop ander derde)
   file(WRITE "${bron}/core/Bron.cpp" "${bron_kop}${schoon}")
   file(WRITE "${bron}/core/Ander.h" "${ander}")
   file(WRITE "${bron}/core/Derde.h" "${derde}")
-  execute_process(COMMAND "${CMAKE_COMMAND}" --build "${bouw}" RESULT_VARIABLE r OUTPUT_VARIABLE o ERROR_VARIABLE o)
+  proefproject_bouwen(r o)
   set(${uitkomst} ${r} PARENT_SCOPE)
   set(${uitvoer} "${o}" PARENT_SCOPE)
 endfunction()
@@ -30,12 +26,7 @@ endfunction()
 file(WRITE "${bron}/core/Ander.h" "${kaal}")
 file(WRITE "${bron}/core/Derde.h" "${kaal}")
 file(WRITE "${bron}/core/Bron.cpp" "${schoon}")
-execute_process(COMMAND "${CMAKE_COMMAND}" -S "${bron}" -B "${bouw}" -G "${GENERATOR}"
-                        "-DCMAKE_MAKE_PROGRAM=${MAKER}" "-DCMAKE_CXX_COMPILER=${COMPILER}"
-                RESULT_VARIABLE r OUTPUT_VARIABLE o ERROR_VARIABLE o)
-if(NOT r EQUAL 0)
-  message(FATAL_ERROR "The probe project did not configure:\n${o}")
-endif()
+proefproject_configureren()
 bouwen(r o "" "${kaal}" "${kaal}")
 if(NOT r EQUAL 0)
   message(FATAL_ERROR "The clean probe source did not build:\n${o}")
