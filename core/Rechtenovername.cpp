@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <grp.h>
+#include <mutex>
 #include <optional>
 #include <pwd.h>
 #include <set>
@@ -126,6 +127,44 @@ private:
     std::vector<std::pair<std::uint64_t, std::uint64_t>> reeksen_;
 };
 
+// This process as the kernel judges it: the ids its user namespace maps,
+// its user, its group and every group it runs with (not those the user
+// database gives it). None of it changes unless the process changes it
+// itself, which the program never does: asked at the first save that needs
+// it, and again by a child made by fork.
+struct Eigenproces {
+    Idkaart gebruikers, groepen;
+    uid_t gebruiker;
+    gid_t groep;
+    std::vector<gid_t> leden;
+
+    explicit Eigenproces(Bestandssysteem& systeem)
+        : gebruikers(systeem, "/proc/self/uid_map", "/proc/sys/kernel/overflowuid"),
+          groepen(systeem, "/proc/self/gid_map", "/proc/sys/kernel/overflowgid"), gebruiker(::geteuid()),
+          groep(::getegid())
+    {
+        leden.resize(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)) + 1);
+        const int n = ::getgroups(static_cast<int>(leden.size()) - 1, leden.data());
+        leden.resize(static_cast<std::size_t>(std::max(n, 0)));
+        leden.push_back(groep);
+    }
+
+    bool Lid(gid_t g) const { return std::find(leden.begin(), leden.end(), g) != leden.end(); }
+};
+
+const Eigenproces& Ik(Bestandssysteem& systeem)
+{
+    static std::mutex slot;
+    static pid_t pid = 0;
+    static std::optional<Eigenproces> ik;
+    const std::lock_guard<std::mutex> vast(slot);
+    if (!ik || pid != ::getpid()) {
+        ik.emplace(systeem);
+        pid = ::getpid();
+    }
+    return *ik;
+}
+
 // Who may do what with a file: its owner, its group and its access list,
 // whose owner, group class and other entries are the mode's bits.
 struct Rechtenbeeld {
@@ -186,8 +225,7 @@ unsigned Recht(const Rechtenbeeld& b, std::optional<uid_t> gebruiker, Lid lid)
 // group, the new group and every named group, everyone else, and the saver
 // as this process (`eigen`: what the kernel lets it do with the old file).
 // Ids this namespace does not map are no one here.
-bool Gelijk(const Rechtenbeeld& oud, const Rechtenbeeld& nieuw, unsigned eigen, const Idkaart& gebruikers,
-            const Idkaart& groepen)
+bool Gelijk(const Rechtenbeeld& oud, const Rechtenbeeld& nieuw, unsigned eigen, const Eigenproces& ik)
 {
     const auto zelfde = [&](std::optional<uid_t> wie, auto lid) {
         return (Recht(oud, wie, lid) & Rw) == (Recht(nieuw, wie, lid) & Rw);
@@ -203,26 +241,20 @@ bool Gelijk(const Rechtenbeeld& oud, const Rechtenbeeld& nieuw, unsigned eigen, 
                 mensen.insert(r.id);
             else if (r.soort == Toegangsregel::Groep)
                 groepsleden.insert(r.id);
-    const uid_t ik = ::geteuid();
     for (const uid_t wie : mensen)
-        if (wie != ik && !gebruikers.Onbekend(wie) && !zelfde(wie, [wie](gid_t g) { return Lid(wie, g); }))
+        if (wie != ik.gebruiker && !ik.gebruikers.Onbekend(wie) &&
+            !zelfde(wie, [wie](gid_t g) { return Lid(wie, g); }))
             return false;
     for (const gid_t groep : groepsleden)
-        if (!groepen.Onbekend(groep) && !zelfde(std::nullopt, [groep](gid_t g) { return g == groep; }))
+        if (!ik.groepen.Onbekend(groep) && !zelfde(std::nullopt, [groep](gid_t g) { return g == groep; }))
             return false;
 
-    // The saver by the groups it runs with, not those the user database
-    // gives it; what its privileges give it beyond the bits it keeps on any
-    // file.
-    std::vector<gid_t> eigenGroepen(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)) + 1);
-    const int n = ::getgroups(static_cast<int>(eigenGroepen.size()) - 1, eigenGroepen.data());
-    eigenGroepen.resize(static_cast<std::size_t>(std::max(n, 0)));
-    eigenGroepen.push_back(::getegid());
-    const auto mijn = [&](gid_t g) {
-        return std::find(eigenGroepen.begin(), eigenGroepen.end(), g) != eigenGroepen.end();
-    };
-    const unsigned voorrecht = eigen & ~Recht(oud, ik, mijn);
-    return ((Recht(oud, ik, mijn) | voorrecht) & Rw) == ((Recht(nieuw, ik, mijn) | voorrecht) & Rw);
+    // The saver by the groups it runs with; what its privileges give it
+    // beyond the bits it keeps on any file.
+    const auto mijn = [&](gid_t g) { return ik.Lid(g); };
+    const unsigned voorrecht = eigen & ~Recht(oud, ik.gebruiker, mijn);
+    return ((Recht(oud, ik.gebruiker, mijn) | voorrecht) & Rw) ==
+           ((Recht(nieuw, ik.gebruiker, mijn) | voorrecht) & Rw);
 }
 
 // The list without named entries of ids this namespace does not map; where
@@ -253,14 +285,36 @@ Toegangslijst ZonderOnbekenden(Toegangslijst lijst, const Idkaart& gebruikers, c
 int RechtenOvernemen(Bestandssysteem& systeem, const std::string& doel, const struct stat& oud, int fd,
                      const struct stat& nieuw)
 {
-    const Idkaart gebruikers(systeem, "/proc/self/uid_map", "/proc/sys/kernel/overflowuid");
-    const Idkaart groepen(systeem, "/proc/self/gid_map", "/proc/sys/kernel/overflowgid");
-    const auto lees = [&](struct stat& st, std::optional<std::string>& lijst) {
-        if (systeem.fstat(fd, &st) != 0)
+    // The old file's access list, asked by its own name: only "no list" and
+    // "not supported" say it has none. One that cannot be read cannot be
+    // kept, and no save may end without it; unless the file system gives
+    // the same failure for the new file the save just made: then it answers
+    // so for every file and shows no list of any (a remote drive through
+    // rclone answers EIO to every attribute question). Never so where the
+    // failure tells of a list that is there (too large) or of the machine.
+    int blind = 0;  // the failure the file system gives for every file's list
+    const auto nieuweLijst = [&](std::optional<std::string>& lijst) {
+        if (LijstLezen([&](void* b, std::size_t n) { return systeem.fgetxattr(fd, ToegangslijstAttribuut, b, n); },
+                       lijst))
+            return true;
+        if (blind == 0 || errno != blind)
             return false;
-        lijst = Waarde([&](void* b, std::size_t n) { return systeem.fgetxattr(fd, ToegangslijstAttribuut, b, n); });
+        lijst.reset();
         return true;
     };
+    const auto oudeLezen = [&](void* b, std::size_t n) {
+        return systeem.lgetxattr(doel.c_str(), ToegangslijstAttribuut, b, n);
+    };
+    std::optional<std::string> oudeLijst;
+    if (!LijstLezen(oudeLezen, oudeLijst)) {
+        const int fout = errno;
+        std::optional<std::string> proef;
+        if (fout == 0 || fout == ENOMEM || fout == E2BIG || fout == ERANGE || nieuweLijst(proef) || errno != fout)
+            return -1;
+        blind = fout;
+        oudeLijst.reset();
+    }
+    const Eigenproces& ik = Ik(systeem);
 
     // Every call that gives the new file something of the old one's is a
     // try, whatever it answers: file systems that keep no rights, or
@@ -272,20 +326,17 @@ int RechtenOvernemen(Bestandssysteem& systeem, const std::string& doel, const st
     if (systeem.fstat(fd, &st) != 0)
         return errno;
 
-    // The old file's attributes: its access list kept apart, the others
-    // copied where they may be (a user's own ones; not the system's).
-    std::optional<std::string> oudeLijst;
+    // The old file's other attributes, copied where they may be (a user's
+    // own ones; not the system's). What cannot be listed or read stays
+    // behind; the access list alone decides the save.
     const auto namen =
         Waarde([&](void* b, std::size_t n) { return systeem.llistxattr(doel.c_str(), static_cast<char*>(b), n); });
     for (std::size_t i = 0; namen && i < namen->size(); i += std::strlen(namen->c_str() + i) + 1) {
         const char* naam = namen->c_str() + i;
-        auto waarde =
-            Waarde([&](void* b, std::size_t n) { return systeem.lgetxattr(doel.c_str(), naam, b, n); });
-        if (!waarde)
+        if (std::strcmp(naam, ToegangslijstAttribuut) == 0 || std::strcmp(naam, Standaardlijst) == 0)
             continue;
-        if (std::strcmp(naam, ToegangslijstAttribuut) == 0)
-            oudeLijst = std::move(waarde);
-        else if (std::strcmp(naam, Standaardlijst) != 0)
+        if (const auto waarde =
+                Waarde([&](void* b, std::size_t n) { return systeem.lgetxattr(doel.c_str(), naam, b, n); }))
             systeem.fsetxattr(fd, naam, waarde->data(), waarde->size(), 0);
     }
     const Rechtenbeeld was = Beeld(oud, oudeLijst);
@@ -297,7 +348,7 @@ int RechtenOvernemen(Bestandssysteem& systeem, const std::string& doel, const st
         st.st_uid == oud.st_uid && st.st_gid == oud.st_gid
             ? was.lijst
             : Overgedragen(was.lijst, oud.st_uid, oud.st_gid, st.st_uid, st.st_gid, eigen),
-        gebruikers, groepen);
+        ik.gebruikers, ik.groepen);
     if (AlleenModus(gewenst)) {
         systeem.fremovexattr(fd, ToegangslijstAttribuut);  // also one the folder's default list gave
     } else {
@@ -306,14 +357,17 @@ int RechtenOvernemen(Bestandssysteem& systeem, const std::string& doel, const st
     }
 
     // The list's mode; where the file system keeps no list, the old mode
-    // may say the same on its own.
+    // may say the same on its own. A list on the new file that cannot be
+    // read back may grant anyone anything.
     const mode_t modi[] = {Modusbits(gewenst) | (oud.st_mode & 07000), oud.st_mode & 07777};
-    std::optional<std::string> lijst;
     for (const mode_t modus : modi) {
         systeem.fchmod(fd, modus);
-        if (!lees(st, lijst))
+        if (systeem.fstat(fd, &st) != 0)
             return errno;
-        if (Gelijk(was, Beeld(st, lijst), eigen, gebruikers, groepen))
+        std::optional<std::string> lijst;
+        if (!nieuweLijst(lijst))
+            return -1;
+        if (Gelijk(was, Beeld(st, lijst), eigen, ik))
             return 0;
         if (modi[1] == modi[0])
             break;
@@ -349,9 +403,14 @@ mode_t Aanmaakmodus(Bestandssysteem& systeem, const std::string& doel, const str
     // Until the new file has the old one's rights, each but the saver falls
     // under its group (a member of it) or its others: each of those gets no
     // more than the least the old file gives anyone who may fall under it.
-    const uid_t ik = ::geteuid();
-    const gid_t groep = (mapstat.st_mode & S_ISGID) ? mapstat.st_gid : ::getegid();
-    const bool oudeGroep = groep == oud.st_gid;
+    // The new file's group is sure to be the old one's only where each group
+    // it may get is: the folder's where its set-group-id bit gives it; else
+    // the saver's, or the folder's where the mount gives that (grpid, a file
+    // server that decides so).
+    const Eigenproces& proces = Ik(systeem);
+    const uid_t ik = proces.gebruiker;
+    const bool oudeGroep =
+        mapstat.st_gid == oud.st_gid && ((mapstat.st_mode & S_ISGID) || proces.groep == oud.st_gid);
     unsigned leden = 7, overig = 7;
     for (const Toegangsregel& r : was.lijst)
         switch (r.soort) {

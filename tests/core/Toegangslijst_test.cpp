@@ -46,6 +46,19 @@ Toegangslijst Lijst(std::uint16_t eigenaar, std::uint16_t groep, std::uint16_t o
     return l;
 }
 
+// Whether files in `map` keep an access list: "" where they do, else why
+// not, for a test that needs them to skip with.
+std::string WaaromGeenLijsten(const fs::path& map)
+{
+    const fs::path proef = map / ".lijstproef";
+    std::ofstream(proef) << "";
+    const std::string b = Toegangsbytes(Lijst(6, 4, 0, {{R::Gebruiker, 4, ::geteuid()}}, 4));
+    const int r = ::setxattr(proef.c_str(), ToegangslijstAttribuut, b.data(), b.size(), 0);
+    const int fout = errno;
+    fs::remove(proef);
+    return r == 0 ? std::string() : "the test folder keeps no access lists: " + std::string(std::strerror(fout));
+}
+
 }  // namespace
 
 // The attribute's bytes read back as the list they were made from, in the
@@ -142,12 +155,17 @@ private:
 TEST(Aanmaakmodus, TheFolderItselfIsAskedAndWhatCannotBeToldOpensNothing)
 {
     Tijdelijkemap tijdelijk;
+    if (const std::string waarom = WaaromGeenLijsten(tijdelijk.pad()); !waarom.empty())
+        GTEST_SKIP() << waarom;
     const fs::path map = tijdelijk.pad() / "klassen", koppeling = tijdelijk.pad() / "klas";
     fs::create_directory(map);
+    // The saver's own group, whatever the mount gives a new folder or file.
+    ASSERT_EQ(::chown(map.c_str(), static_cast<uid_t>(-1), ::getegid()), 0);
     ASSERT_EQ(::chmod(map.c_str(), 0755), 0);
     fs::create_symlink("klassen", koppeling);
     const fs::path pad = map / "klas.vlk";
     std::ofstream(pad, std::ios::binary) << "oud";
+    ASSERT_EQ(::chown(pad.c_str(), static_cast<uid_t>(-1), ::getegid()), 0);
     ASSERT_EQ(::chmod(pad.c_str(), 0640), 0);
     struct stat oud {}, mapstat {};
     ASSERT_EQ(::stat(pad.c_str(), &oud), 0);
@@ -184,6 +202,48 @@ TEST(Aanmaakmodus, TheFolderItselfIsAskedAndWhatCannotBeToldOpensNothing)
             }
     }
     ::close(mapfd);
+}
+
+// The group gets bits only where the new file's group is sure to be the old
+// one's: where the folder's set-group-id bit gives it the folder's, that
+// one; else both the saver's and the folder's (a mount may give either).
+// Where it may be another, the group gets nothing, and the others no more
+// than the old group had.
+TEST(Aanmaakmodus, TheGroupGetsItsBitsOnlyWhereTheNewFilesGroupIsSureToBeTheOldOnes)
+{
+    Tijdelijkemap tijdelijk;
+    const fs::path pad = tijdelijk.pad() / "klas.vlk";
+    std::ofstream(pad, std::ios::binary) << "oud";
+    ::removexattr(pad.c_str(), ToegangslijstAttribuut);
+    struct stat echt {}, mapecht {};
+    ASSERT_EQ(::stat(pad.c_str(), &echt), 0);
+    ASSERT_EQ(::stat(tijdelijk.pad().c_str(), &mapecht), 0);
+    const gid_t eigen = ::getegid(), ander = eigen + 1;
+    const struct {
+        const char* wat;
+        gid_t bestand, map;
+        bool setgid;
+        mode_t modus, aanmaak;
+    } gevallen[] = {
+        {"the saver's, the folder's and the old group are one", eigen, eigen, false, 0640, 0640},
+        {"the folder's group is another", eigen, ander, false, 0640, 0600},
+        {"so, and the others may read what the group may", eigen, ander, false, 0644, 0604},
+        {"the saver's group is another", ander, ander, false, 0640, 0600},
+        {"the folder gives its group, the old one", ander, ander, true, 0640, 0640},
+        {"the folder gives its group, another", eigen, ander, true, 0644, 0604},
+        {"the folder gives its group, another, which the old one gave less than the others", eigen, ander, true, 0606,
+         0600},
+    };
+    Bestandssysteem systeem;
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        struct stat oud = echt, mapstat = mapecht;
+        oud.st_gid = g.bestand;
+        oud.st_mode = S_IFREG | g.modus;
+        mapstat.st_gid = g.map;
+        mapstat.st_mode = S_IFDIR | 0775 | (g.setgid ? S_ISGID : 0);
+        EXPECT_EQ(Aanmaakmodus(systeem, pad.string(), oud, tijdelijk.pad().string(), -1, mapstat), g.aanmaak);
+    }
 }
 
 namespace {
@@ -256,6 +316,24 @@ protected:
         fs::permissions(tijdelijk.pad(), fs::perms(0755));
     }
 
+    // "" where a new file in a folder without the set-group-id bit takes
+    // its maker's group, as most mounts give it; else why not, for a test
+    // that counts on it to skip with.
+    std::string WaaromNietDeGroepVanDeMaker()
+    {
+        const fs::path map = tijdelijk.pad() / ".groepproef";
+        fs::create_directory(map);
+        const bool gegeven = ::chown(map.c_str(), 0, Docenten) == 0 && ::chmod(map.c_str(), 0755) == 0;
+        std::ofstream(map / "proef") << "";
+        struct stat st {};
+        const bool gezien = ::stat((map / "proef").c_str(), &st) == 0;
+        fs::remove_all(map);
+        if (!gegeven || !gezien)
+            return "the test folder's new files cannot be looked at";
+        return st.st_gid == ::getegid() ? std::string()
+                                        : "the test folder gives a new file its folder's group, not its maker's";
+    }
+
     // A folder of the teachers' group and in it the class file of the
     // owner, given to the group; with an access list, both give its user
     // what they give the group.
@@ -303,6 +381,9 @@ std::string Inhoud(const fs::path& pad)
 // file's other attributes come along; nothing else stays in the folder.
 TEST_F(Rechten, ASaveKeepsWhoMayReadAndWriteTheFile)
 {
+    for (const std::string& waarom : {WaaromGeenLijsten(tijdelijk.pad()), WaaromNietDeGroepVanDeMaker()})
+        if (!waarom.empty())
+            GTEST_SKIP() << waarom;
     const struct {
         const char* wat;
         mode_t modus;
@@ -390,10 +471,12 @@ namespace {
 // owner, group and mode on every file and keeps no attributes, so that every
 // one of those calls fails: a desktop's share shows every file as the
 // user's own and private (Prive), a stick's as one user's and open to all
-// (Open).
+// (Open), a remote drive's as the user's own and readable by all, and
+// answers every question about attributes with an I/O error (Schijf, as
+// rclone's).
 class Weigerend : public Bestandssysteem {
 public:
-    enum Oproep { Fchown, Fchmod, Fsetxattr, Fremovexattr, Prive, Open };
+    enum Oproep { Fchown, Fchmod, Fsetxattr, Fremovexattr, Prive, Open, Schijf };
     Weigerend(Oproep oproep, int fout, uid_t eigenaar = 0, gid_t groep = 0, mode_t modus = 0)
         : oproep_(oproep), fout_(fout), eigenaar_(eigenaar), groep_(groep), modus_(modus)
     {
@@ -427,19 +510,20 @@ public:
     }
     ssize_t fgetxattr(int fd, const char* naam, void* waarde, std::size_t n) override
     {
-        return Opgelegd() ? Faal(EOPNOTSUPP) : Bestandssysteem::fgetxattr(fd, naam, waarde, n);
+        return Opgelegd() ? Faal(Attribuutfout()) : Bestandssysteem::fgetxattr(fd, naam, waarde, n);
     }
     ssize_t lgetxattr(const char* pad, const char* naam, void* waarde, std::size_t n) override
     {
-        return Opgelegd() ? Faal(EOPNOTSUPP) : Bestandssysteem::lgetxattr(pad, naam, waarde, n);
+        return Opgelegd() ? Faal(Attribuutfout()) : Bestandssysteem::lgetxattr(pad, naam, waarde, n);
     }
     ssize_t llistxattr(const char* pad, char* namen, std::size_t n) override
     {
-        return Opgelegd() ? Faal(EOPNOTSUPP) : Bestandssysteem::llistxattr(pad, namen, n);
+        return Opgelegd() ? Faal(Attribuutfout()) : Bestandssysteem::llistxattr(pad, namen, n);
     }
 
 private:
-    bool Opgelegd() const { return oproep_ == Prive || oproep_ == Open; }
+    bool Opgelegd() const { return oproep_ == Prive || oproep_ == Open || oproep_ == Schijf; }
+    int Attribuutfout() const { return oproep_ == Schijf ? EIO : EOPNOTSUPP; }
     bool Faalt(Oproep oproep) const { return oproep_ == oproep || Opgelegd(); }
     static int Faal(int fout)
     {
@@ -466,11 +550,15 @@ enum class Lijstplaats { Geen, Bestand, Map };
 // system shows it afterwards, grants the same people the same reading and
 // writing as the old one: by its owner, group and mode, by its access list
 // where it keeps one, and where a mount imposes one owner and mode on every
-// file. Elsewhere it is refused (71) and the old file stays. Saved by the
+// file, also one that answers an I/O error for every file's list, the new
+// one's too. Elsewhere it is refused (71) and the old file stays. Saved by the
 // owner and by a colleague of the group, with an access list and without;
 // nothing else stays in the folder either way.
 TEST_F(Rechten, TheRightsAreJudgedByWhatTheNewFileGrants)
 {
+    for (const std::string& waarom : {WaaromGeenLijsten(tijdelijk.pad()), WaaromNietDeGroepVanDeMaker()})
+        if (!waarom.empty())
+            GTEST_SKIP() << waarom;
     using W = Weigerend;
     using L = Lijstplaats;
     const int fouten[] = {EPERM, EACCES, EINVAL, ENOSYS, EOPNOTSUPP, EIO};
@@ -491,6 +579,8 @@ TEST_F(Rechten, TheRightsAreJudgedByWhatTheNewFileGrants)
         // The folder's default list gave the new file an entry it must lose.
         {"fremovexattr", W::Fremovexattr, &Eigenaar, {{L::Geen, true}, {L::Bestand, true}, {L::Map, false}}},
         {"a share's owner and mode", W::Prive, &Eigenaar, {{L::Geen, true}, {L::Bestand, true}, {L::Map, true}}},
+        {"a remote drive's owner and mode", W::Schijf, &Eigenaar,
+         {{L::Geen, true}, {L::Bestand, true}, {L::Map, true}}},
         {"a stick's owner and mode", W::Open, &Eigenaar, {{L::Geen, true}, {L::Bestand, true}, {L::Map, true}}},
         // The access list gives the old owner and group what they had.
         {"fchown", W::Fchown, &Collega, {{L::Geen, true}, {L::Bestand, true}, {L::Map, true}}},
@@ -499,6 +589,8 @@ TEST_F(Rechten, TheRightsAreJudgedByWhatTheNewFileGrants)
         {"fsetxattr", W::Fsetxattr, &Collega, {{L::Geen, false}, {L::Bestand, false}, {L::Map, false}}},
         {"fremovexattr", W::Fremovexattr, &Collega, {{L::Geen, true}, {L::Bestand, true}, {L::Map, true}}},
         {"a share's owner and mode", W::Prive, &Collega, {{L::Geen, true}, {L::Bestand, true}, {L::Map, true}}},
+        {"a remote drive's owner and mode", W::Schijf, &Collega,
+         {{L::Geen, true}, {L::Bestand, true}, {L::Map, true}}},
         {"a stick's owner and mode", W::Open, &Collega, {{L::Geen, true}, {L::Bestand, true}, {L::Map, true}}},
     };
     int n = 0;
@@ -527,10 +619,11 @@ TEST_F(Rechten, TheRightsAreJudgedByWhatTheNewFileGrants)
                     ::removexattr(pad.c_str(), ToegangslijstAttribuut);  // none from the folder's default list
                 }
                 // The old file shows what the mount imposes, as every file there.
-                const bool prive = g.oproep == W::Prive, opgelegd = prive || g.oproep == W::Open;
+                const bool schijf = g.oproep == W::Schijf, prive = g.oproep == W::Prive || schijf;
+                const bool opgelegd = prive || g.oproep == W::Open;
                 const uid_t opEigenaar = prive ? g.opslaander->uid : Eigenaar.uid;
                 const gid_t opGroep = prive ? g.opslaander->gid : Docenten;
-                const mode_t opModus = prive ? 0700 : 0777;
+                const mode_t opModus = schijf ? 0644 : prive ? 0700 : 0777;
                 if (opgelegd) {
                     ASSERT_EQ(::chown(pad.c_str(), opEigenaar, opGroep), 0);
                     ASSERT_EQ(::chmod(pad.c_str(), opModus), 0);
@@ -992,17 +1085,30 @@ private:
     pid_t pid_ = -1;
 };
 
-// The real calls; at each moment of the temporary file's life before its
-// rename, the Gluurder tries to open it: once made, once written, after
-// each call that gives it rights, just before the rename.
+// How the file system of a save behaves beyond its real calls: a mount that
+// gives each new file its folder's group (`mapgroep`, -1: the maker's, as
+// the real one gives it), or the class file's attribute names
+// (`namenFout`) or its access list (`lijstFout`) that cannot be read.
+struct Storing {
+    gid_t mapgroep = static_cast<gid_t>(-1);
+    int namenFout = 0, lijstFout = 0;
+};
+
+// The real calls, as `storing` changes them; at each moment of the
+// temporary file's life before its rename, the Gluurder tries to open it:
+// once made, once written, after each call that gives it rights, just before
+// the rename.
 class Gluurmomenten : public Bestandssysteem {
 public:
-    explicit Gluurmomenten(Gluurder& gluurder) : gluurder_(gluurder) {}
+    Gluurmomenten(Gluurder& gluurder, Storing storing) : gluurder_(gluurder), storing_(storing) {}
 
     int open(const char* pad, int vlaggen, mode_t modus) override
     {
         const int fd = Bestandssysteem::open(pad, vlaggen, modus);
         if (fd >= 0 && (vlaggen & O_CREAT)) {
+            if (storing_.mapgroep != static_cast<gid_t>(-1) &&
+                Bestandssysteem::fchown(fd, static_cast<uid_t>(-1), storing_.mapgroep) != 0)
+                std::fprintf(stderr, "the folder's group not given: %s\n", std::strerror(errno));
             tijdelijk_ = pad;
             Kijk("made");
         }
@@ -1038,6 +1144,16 @@ public:
         Kijk(std::string("fremovexattr ") + naam);
         return r;
     }
+    ssize_t lgetxattr(const char* pad, const char* naam, void* waarde, std::size_t n) override
+    {
+        if (storing_.lijstFout && std::strcmp(naam, ToegangslijstAttribuut) == 0)
+            return Faal(storing_.lijstFout);
+        return Bestandssysteem::lgetxattr(pad, naam, waarde, n);
+    }
+    ssize_t llistxattr(const char* pad, char* namen, std::size_t n) override
+    {
+        return storing_.namenFout ? Faal(storing_.namenFout) : Bestandssysteem::llistxattr(pad, namen, n);
+    }
     int rename(const char* van, const char* naar) override
     {
         Kijk("before the rename");
@@ -1057,10 +1173,164 @@ private:
         if (const unsigned r = gluurder_.Opent(tijdelijk_))
             geopend += moment + " (" + std::to_string(r) + "); ";
     }
+    static int Faal(int fout)
+    {
+        errno = fout;
+        return -1;
+    }
 
     Gluurder& gluurder_;
+    Storing storing_;
     std::string tijdelijk_;
 };
+
+// A class file of Eigenaar's in a folder of the saver's choosing, and who
+// must never open the new bytes before they are in its place.
+struct Gluurgeval {
+    std::string wat;
+    const Gebruiker* opslaander;
+    const Gebruiker* buitengesloten;
+    uid_t mapEigenaar;
+    gid_t mapgroep;
+    mode_t mapmodus, modus;
+    gid_t groep;          // the class file's
+    bool standaardlijst;  // the folder's default list gives the user of the access list read and write
+    Toegangslijst lijst;  // the file's own, or none
+    Storing storing;
+    bool bewaard;  // else refused for the rights, the old file as it was
+};
+
+// How the saver names the folder.
+enum class Naam { Eigen, RelatieveKoppeling, AbsoluteKoppeling };
+
+// The file, its folder in `basis` (`nummer` tells it apart), saved through
+// `naam` with the Gluurder looking at every moment: it opens nothing, and the
+// same people may read and write the file as before; a refused save leaves
+// the file as it was, its bytes and rights, and no temporary file.
+void Gluren(const Gluurgeval& g, const fs::path& basis, Naam naam, const std::string& nummer)
+{
+    const fs::path map = basis / ("gluur" + nummer);
+    fs::create_directory(map);
+    ASSERT_EQ(::chown(map.c_str(), g.mapEigenaar, g.mapgroep), 0);
+    ASSERT_EQ(::chmod(map.c_str(), g.mapmodus), 0);
+    fs::path via = map;
+    if (naam != Naam::Eigen) {
+        via = basis / ("klas" + nummer);
+        fs::create_symlink(naam == Naam::AbsoluteKoppeling ? map : map.filename(), via);
+        ASSERT_EQ(::lchown(via.c_str(), g.opslaander->uid, g.opslaander->gid), 0);
+    }
+    if (g.standaardlijst) {
+        const std::string b = Toegangsbytes(Lijst(7, 7, 1, {{R::Gebruiker, Rw, Lijstgebruiker.uid}}, 7));
+        ASSERT_EQ(::setxattr(map.c_str(), "system.posix_acl_default", b.data(), b.size(), 0), 0);
+    }
+    const fs::path pad = map / "klas.vlk";
+    std::ofstream(pad, std::ios::binary) << "oud";
+    ASSERT_EQ(::chown(pad.c_str(), Eigenaar.uid, g.groep), 0);
+    ::removexattr(pad.c_str(), ToegangslijstAttribuut);  // none from the folder's default list
+    ASSERT_EQ(::chmod(pad.c_str(), g.modus), 0);
+    if (!g.lijst.empty()) {
+        const std::string b = Toegangsbytes(g.lijst);
+        ASSERT_EQ(::setxattr(pad.c_str(), ToegangslijstAttribuut, b.data(), b.size(), 0), 0);
+    }
+    const auto voor = Wie(pad);
+    ASSERT_EQ(voor.at(g.buitengesloten->wie), 0u);
+    struct stat was {};
+    ASSERT_EQ(::stat(pad.c_str(), &was), 0);
+    char lijst[256];
+    const ssize_t lengte = ::getxattr(pad.c_str(), ToegangslijstAttribuut, lijst, sizeof lijst);
+    const std::string lijstWas = lengte > 0 ? std::string(lijst, static_cast<std::size_t>(lengte)) : "";
+
+    Gluurder gluurder(*g.buitengesloten);
+    // 0 saved and never opened, 1 opened at some moment, 2 the save failed,
+    // 3 a moment not looked at, 4 refused for the rights and never opened
+    const int uitkomst = Als(*g.opslaander, [&] {
+        ::umask(022);
+        Gluurmomenten systeem(gluurder, g.storing);
+        int fout = 0;
+        try {
+            SchrijfBestandVeilig((via / "klas.vlk").string(), "nieuw", systeem);
+        } catch (const Bestandsfout& f) {
+            std::fprintf(stderr, "%s\n", f.what());
+            fout = f.code() == FoutRechten && f.what() == Fouttekst(FoutRechten) + (": " + (via / "klas.vlk").string())
+                       ? 4
+                       : 2;
+        }
+        std::string momenten;
+        for (const auto& m : systeem.momenten)
+            momenten += m + "; ";
+        std::fprintf(stderr, "looked at: %s\n", momenten.c_str());
+        if (!systeem.geopend.empty()) {
+            std::fprintf(stderr, "opened at: %s\n", systeem.geopend.c_str());
+            return 1;
+        }
+        if (fout)
+            return fout;
+        const auto& m = systeem.momenten;
+        return m.size() >= 4 && m.front() == "made" && m[1] == "written" && m.back() == "before the rename" ? 0 : 3;
+    });
+    EXPECT_EQ(uitkomst, g.bewaard ? 0 : 4);
+    EXPECT_EQ(Inhoud(pad), g.bewaard ? "nieuw" : "oud");
+    EXPECT_EQ(Wie(pad), voor);
+    EXPECT_EQ(std::distance(fs::directory_iterator(map), fs::directory_iterator()), 1);
+    if (!g.bewaard) {
+        struct stat st {};
+        ASSERT_EQ(::stat(pad.c_str(), &st), 0);
+        EXPECT_EQ(st.st_ino, was.st_ino);
+        EXPECT_EQ(st.st_uid, was.st_uid);
+        EXPECT_EQ(st.st_gid, was.st_gid);
+        EXPECT_EQ(st.st_mode, was.st_mode);
+        const ssize_t n = ::getxattr(pad.c_str(), ToegangslijstAttribuut, lijst, sizeof lijst);
+        EXPECT_EQ(n > 0 ? std::string(lijst, static_cast<std::size_t>(n)) : "", lijstWas);
+    }
+}
+
+// An ext4 file system of its own, in an image file beside `op`, mounted
+// there with `opties` for as long as it lives; where none can be made or
+// mounted (no loop devices, no right to mount), `waarom` says so.
+class Lusschijf {
+public:
+    Lusschijf(const fs::path& op, const std::string& opties) : op_(op)
+    {
+        fs::create_directories(op);
+        const std::string beeld = op.string() + ".img";
+        std::ofstream(beeld).close();
+        fs::resize_file(beeld, 16 << 20);
+        const std::string opdracht = "PATH=\"$PATH:/usr/sbin:/sbin\"; mkfs.ext4 -q -F '" + beeld +
+                                     "' >/dev/null 2>&1 || exit 1; mount -o loop," + opties + " '" + beeld + "' '" +
+                                     op.string() + "' >/dev/null 2>&1 || exit 2";
+        const int r = std::system(opdracht.c_str());
+        gekoppeld_ = r == 0;
+        if (!gekoppeld_)
+            waarom = WIFEXITED(r) && WEXITSTATUS(r) == 1 ? "mkfs.ext4 cannot make a file system here"
+                                                          : "an ext4 image cannot be mounted here with " + opties;
+    }
+    ~Lusschijf()
+    {
+        if (gekoppeld_)
+            ::umount2(op_.c_str(), MNT_DETACH);
+    }
+    Lusschijf(const Lusschijf&) = delete;
+    Lusschijf& operator=(const Lusschijf&) = delete;
+
+    bool gekoppeld() const { return gekoppeld_; }
+    std::string waarom;
+
+private:
+    fs::path op_;
+    bool gekoppeld_ = false;
+};
+
+const char* const Namen[] = {"its own path", "a relative link", "an absolute link"};
+
+// The teacher saves a class file of her own group (Gebruikers), which keeps
+// out a teacher of the section (Docenten), in a folder of the section
+// without the set-group-id bit, on a mount that gives each new file its
+// folder's group.
+Gluurgeval Sectiemap(Storing storing)
+{
+    return {"a mount that gives the folder's group", &Collega, &Docent, Eigenaar.uid, Docenten, 0775, 0660, Gebruikers,
+            false, {}, storing, true};
+}
 
 }  // namespace
 
@@ -1070,90 +1340,66 @@ private:
 // (0640, no list of its own) keeps out, saved by its owner, also in a
 // folder of another she may write but not list, and by a colleague of the
 // group; a member of the file's group whom the old file's own list keeps
-// out.
+// out; a teacher of the section whom the class file's group keeps out, where
+// the mount gives each new file the folder's group, the section's. Where the
+// class file's attribute names cannot be listed, the save goes on with its
+// list; where that list cannot be read, it is refused and nothing changes.
 // The saver names the folder by its own path, and through a link of her own
-// to it, relative and absolute. Each save then goes on, and the same people
-// may read and write the file as before.
+// to it, relative and absolute. Each save that goes on leaves the same
+// people reading and writing the file as before.
 TEST_F(Rechten, TheTemporaryFileIsOpenToNoOneTheOldFileKeepsOut)
 {
-    const struct {
-        const char* wat;
-        const Gebruiker* opslaander;
-        const Gebruiker* buitengesloten;
-        uid_t mapEigenaar;
-        mode_t mapmodus, modus;
-        bool standaardlijst;
-        Toegangslijst lijst;  // the old file's own, or none
-    } gevallen[] = {
-        {"the folder's default list, saved by the owner", &Eigenaar, &Lijstgebruiker, Eigenaar.uid, 0771, 0640, true,
-         {}},
-        {"the folder's default list, saved by the owner, who may not list it", &Eigenaar, &Lijstgebruiker, 0, 0731,
-         0640, true, {}},
-        {"the folder's default list, saved by a colleague", &Collega, &Lijstgebruiker, Eigenaar.uid, 0771, 0660, true,
-         {}},
-        {"the file's own list keeps a member of its group out", &Eigenaar, &Collega, Eigenaar.uid, 0771, 0660, false,
-         Lijst(Rw, Rw, 0, {{R::Gebruiker, 0, Collega.uid}}, Rw)},
+    if (const std::string waarom = WaaromGeenLijsten(tijdelijk.pad()); !waarom.empty())
+        GTEST_SKIP() << waarom;
+    const Toegangslijst zonderCollega = Lijst(Rw, Rw, 0, {{R::Gebruiker, 0, Collega.uid}}, Rw);
+    std::vector<Gluurgeval> gevallen = {
+        {"the folder's default list, saved by the owner", &Eigenaar, &Lijstgebruiker, Eigenaar.uid, Docenten, 0771,
+         0640, Docenten, true, {}, {}, true},
+        {"the folder's default list, saved by the owner, who may not list it", &Eigenaar, &Lijstgebruiker, 0, Docenten,
+         0731, 0640, Docenten, true, {}, {}, true},
+        {"the folder's default list, saved by a colleague", &Collega, &Lijstgebruiker, Eigenaar.uid, Docenten, 0771,
+         0660, Docenten, true, {}, {}, true},
+        {"the file's own list keeps a member of its group out", &Eigenaar, &Collega, Eigenaar.uid, Docenten, 0771,
+         0660, Docenten, false, zonderCollega, {}, true},
+        Sectiemap({.mapgroep = Docenten}),
     };
-    enum class Naam { Eigen, RelatieveKoppeling, AbsoluteKoppeling };
+    for (const int fout : {EIO, ENOMEM, E2BIG}) {
+        const std::string wat = std::string(", ") + std::strerror(fout);
+        gevallen.push_back({"the names of its attributes cannot be listed" + wat, &Eigenaar, &Collega, Eigenaar.uid,
+                            Docenten, 0771, 0660, Docenten, false, zonderCollega, {.namenFout = fout}, true});
+        gevallen.push_back({"its list cannot be read" + wat, &Eigenaar, &Collega, Eigenaar.uid, Docenten, 0771, 0660,
+                            Docenten, false, zonderCollega, {.lijstFout = fout}, false});
+        gevallen.push_back({"neither" + wat, &Eigenaar, &Collega, Eigenaar.uid, Docenten, 0771, 0660, Docenten, false,
+                            zonderCollega, {.namenFout = fout, .lijstFout = fout}, false});
+    }
     int n = 0;
     for (const auto& g : gevallen)
         for (const Naam naam : {Naam::Eigen, Naam::RelatieveKoppeling, Naam::AbsoluteKoppeling}) {
-            const char* const namen[] = {"its own path", "a relative link", "an absolute link"};
-            SCOPED_TRACE(std::string(g.wat) + ", the folder named by " + namen[static_cast<int>(naam)]);
-            const std::string nummer = std::to_string(n++);
-            const fs::path map = tijdelijk.pad() / ("gluur" + nummer);
-            fs::create_directory(map);
-            ASSERT_EQ(::chown(map.c_str(), g.mapEigenaar, Docenten), 0);
-            ASSERT_EQ(::chmod(map.c_str(), g.mapmodus), 0);
-            fs::path via = map;
-            if (naam != Naam::Eigen) {
-                via = tijdelijk.pad() / ("klas" + nummer);
-                fs::create_symlink(naam == Naam::AbsoluteKoppeling ? map : map.filename(), via);
-                ASSERT_EQ(::lchown(via.c_str(), g.opslaander->uid, g.opslaander->gid), 0);
-            }
-            if (g.standaardlijst) {
-                const std::string b = Toegangsbytes(Lijst(7, 7, 1, {{R::Gebruiker, Rw, Lijstgebruiker.uid}}, 7));
-                ASSERT_EQ(::setxattr(map.c_str(), "system.posix_acl_default", b.data(), b.size(), 0), 0);
-            }
-            const fs::path pad = map / "klas.vlk";
-            std::ofstream(pad, std::ios::binary) << "oud";
-            ASSERT_EQ(::chown(pad.c_str(), Eigenaar.uid, Docenten), 0);
-            ::removexattr(pad.c_str(), ToegangslijstAttribuut);  // none from the folder's default list
-            ASSERT_EQ(::chmod(pad.c_str(), g.modus), 0);
-            if (!g.lijst.empty()) {
-                const std::string b = Toegangsbytes(g.lijst);
-                ASSERT_EQ(::setxattr(pad.c_str(), ToegangslijstAttribuut, b.data(), b.size(), 0), 0);
-            }
-            const auto voor = Wie(pad);
-            ASSERT_EQ(voor.at(g.buitengesloten->wie), 0u);
-    
-            Gluurder gluurder(*g.buitengesloten);
-            // 0 saved and never opened, 1 opened at some moment, 2 the save failed
-            const int uitkomst = Als(*g.opslaander, [&] {
-                ::umask(022);
-                Gluurmomenten systeem(gluurder);
-                try {
-                    SchrijfBestandVeilig((via / "klas.vlk").string(), "nieuw", systeem);
-                } catch (const Bestandsfout& f) {
-                    std::fprintf(stderr, "%s\n", f.what());
-                    return 2;
-                }
-                std::string momenten;
-                for (const auto& m : systeem.momenten)
-                    momenten += m + "; ";
-                std::fprintf(stderr, "looked at: %s\n", momenten.c_str());
-                if (!systeem.geopend.empty()) {
-                    std::fprintf(stderr, "opened at: %s\n", systeem.geopend.c_str());
-                    return 1;
-                }
-                const auto& m = systeem.momenten;
-                return m.size() >= 4 && m.front() == "made" && m[1] == "written" && m.back() == "before the rename"
-                           ? 0
-                           : 3;
-            });
-            EXPECT_EQ(uitkomst, 0);
-            EXPECT_EQ(Inhoud(pad), "nieuw");
-            EXPECT_EQ(Wie(pad), voor);
-            EXPECT_EQ(std::distance(fs::directory_iterator(map), fs::directory_iterator()), 1);
+            SCOPED_TRACE(g.wat + ", the folder named by " + Namen[static_cast<int>(naam)]);
+            Gluren(g, tijdelijk.pad(), naam, std::to_string(n++));
         }
+}
+
+// The same on a real mount that gives each new file its folder's group
+// (ext4 mounted with grpid), where one can be made.
+TEST_F(Rechten, WhereTheMountGivesTheFoldersGroupTheTemporaryFileIsOpenToNoOneTheOldFileKeepsOut)
+{
+    const Lusschijf schijf(tijdelijk.pad() / "grpid", "grpid");
+    if (!schijf.gekoppeld())
+        GTEST_SKIP() << schijf.waarom;
+    // The mount gives the folder's group, not the maker's.
+    const fs::path proef = tijdelijk.pad() / "grpid" / "proef";
+    fs::create_directory(proef);
+    ASSERT_EQ(::chown(proef.c_str(), 0, Docenten), 0);
+    ASSERT_EQ(::chmod(proef.c_str(), 0755), 0);
+    std::ofstream(proef / "nieuw") << "";
+    struct stat st {};
+    ASSERT_EQ(::stat((proef / "nieuw").c_str(), &st), 0);
+    ASSERT_EQ(st.st_gid, Docenten);
+
+    int n = 0;
+    for (const Naam naam : {Naam::Eigen, Naam::RelatieveKoppeling, Naam::AbsoluteKoppeling}) {
+        SCOPED_TRACE(std::string("the folder named by ") + Namen[static_cast<int>(naam)]);
+        Gluren(Sectiemap({}), tijdelijk.pad() / "grpid", naam, std::to_string(n++));
+    }
 }
