@@ -95,6 +95,15 @@ bool LijstLezen(Lees lees, std::optional<std::string>& bytes)
     return errno == ENODATA || errno == EOPNOTSUPP;
 }
 
+// The file's own access list, asked by its name (the path ends in no link:
+// the save followed the last one to the file itself, and a link before its
+// last step is followed anyway), as LijstLezen tells it.
+bool EigenLijst(Bestandssysteem& systeem, const std::string& pad, std::optional<std::string>& bytes)
+{
+    return LijstLezen(
+        [&](void* b, std::size_t n) { return systeem.lgetxattr(pad.c_str(), ToegangslijstAttribuut, b, n); }, bytes);
+}
+
 // The ids this process's user namespace maps, from /proc/self/uid_map or
 // gid_map. One it does not map the kernel shows as the overflow id; it names
 // no one who can be given rights here, and a list that names it is refused.
@@ -294,25 +303,17 @@ int RechtenOvernemen(Bestandssysteem& systeem, const std::string& doel, const st
     // failure tells of a list that is there (too large) or of the machine.
     int blind = 0;  // the failure the file system gives for every file's list
     const auto nieuweLijst = [&](std::optional<std::string>& lijst) {
-        if (LijstLezen([&](void* b, std::size_t n) { return systeem.fgetxattr(fd, ToegangslijstAttribuut, b, n); },
-                       lijst))
-            return true;
-        if (blind == 0 || errno != blind)
-            return false;
-        lijst.reset();
-        return true;
-    };
-    const auto oudeLezen = [&](void* b, std::size_t n) {
-        return systeem.lgetxattr(doel.c_str(), ToegangslijstAttribuut, b, n);
+        return LijstLezen([&](void* b, std::size_t n) { return systeem.fgetxattr(fd, ToegangslijstAttribuut, b, n); },
+                          lijst) ||
+               (blind != 0 && errno == blind);
     };
     std::optional<std::string> oudeLijst;
-    if (!LijstLezen(oudeLezen, oudeLijst)) {
+    if (!EigenLijst(systeem, doel, oudeLijst)) {
         const int fout = errno;
         std::optional<std::string> proef;
         if (fout == 0 || fout == ENOMEM || fout == E2BIG || fout == ERANGE || nieuweLijst(proef) || errno != fout)
             return -1;
         blind = fout;
-        oudeLijst.reset();
     }
     const Eigenproces& ik = Ik(systeem);
 
@@ -387,13 +388,8 @@ mode_t Aanmaakmodus(Bestandssysteem& systeem, const std::string& doel, const str
         return mapfd >= 0 ? systeem.fgetxattr(mapfd, Standaardlijst, b, n)
                           : systeem.lgetxattr(zelf.c_str(), Standaardlijst, b, n);
     };
-    // `doel` ends in no link (the save followed the last one to the file
-    // itself), and a link before its last step is followed anyway.
-    const auto doelLezen = [&](void* b, std::size_t n) {
-        return systeem.lgetxattr(doel.c_str(), ToegangslijstAttribuut, b, n);
-    };
     std::optional<std::string> standaard, lijst;
-    if (!LijstLezen(mapLezen, standaard) || !LijstLezen(doelLezen, lijst))
+    if (!LijstLezen(mapLezen, standaard) || !EigenLijst(systeem, doel, lijst))
         return eigenaar;
     const Rechtenbeeld was = Beeld(oud, lijst);
     const auto masker = std::find_if(was.lijst.begin(), was.lijst.end(),

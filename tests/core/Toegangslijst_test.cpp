@@ -1106,9 +1106,16 @@ public:
     {
         const int fd = Bestandssysteem::open(pad, vlaggen, modus);
         if (fd >= 0 && (vlaggen & O_CREAT)) {
+            // A group that cannot be given fails the save: the mount is not
+            // what the test says.
             if (storing_.mapgroep != static_cast<gid_t>(-1) &&
-                Bestandssysteem::fchown(fd, static_cast<uid_t>(-1), storing_.mapgroep) != 0)
-                std::fprintf(stderr, "the folder's group not given: %s\n", std::strerror(errno));
+                Bestandssysteem::fchown(fd, static_cast<uid_t>(-1), storing_.mapgroep) != 0) {
+                const int fout = errno;
+                Bestandssysteem::close(fd);
+                Bestandssysteem::unlink(pad);
+                errno = fout;
+                return -1;
+            }
             tijdelijk_ = pad;
             Kijk("made");
         }
@@ -1351,7 +1358,11 @@ TEST_F(Rechten, TheTemporaryFileIsOpenToNoOneTheOldFileKeepsOut)
 {
     if (const std::string waarom = WaaromGeenLijsten(tijdelijk.pad()); !waarom.empty())
         GTEST_SKIP() << waarom;
-    const Toegangslijst zonderCollega = Lijst(Rw, Rw, 0, {{R::Gebruiker, 0, Collega.uid}}, Rw);
+    // The owner saves a file whose own list keeps a member of its group out.
+    const auto eigenLijst = [](std::string wat, Storing storing, bool bewaard) {
+        return Gluurgeval{std::move(wat), &Eigenaar, &Collega, Eigenaar.uid, Docenten, 0771, 0660, Docenten, false,
+                          Lijst(Rw, Rw, 0, {{R::Gebruiker, 0, Collega.uid}}, Rw), storing, bewaard};
+    };
     std::vector<Gluurgeval> gevallen = {
         {"the folder's default list, saved by the owner", &Eigenaar, &Lijstgebruiker, Eigenaar.uid, Docenten, 0771,
          0640, Docenten, true, {}, {}, true},
@@ -1359,18 +1370,14 @@ TEST_F(Rechten, TheTemporaryFileIsOpenToNoOneTheOldFileKeepsOut)
          0731, 0640, Docenten, true, {}, {}, true},
         {"the folder's default list, saved by a colleague", &Collega, &Lijstgebruiker, Eigenaar.uid, Docenten, 0771,
          0660, Docenten, true, {}, {}, true},
-        {"the file's own list keeps a member of its group out", &Eigenaar, &Collega, Eigenaar.uid, Docenten, 0771,
-         0660, Docenten, false, zonderCollega, {}, true},
+        eigenLijst("the file's own list keeps a member of its group out", {}, true),
         Sectiemap({.mapgroep = Docenten}),
     };
     for (const int fout : {EIO, ENOMEM, E2BIG}) {
         const std::string wat = std::string(", ") + std::strerror(fout);
-        gevallen.push_back({"the names of its attributes cannot be listed" + wat, &Eigenaar, &Collega, Eigenaar.uid,
-                            Docenten, 0771, 0660, Docenten, false, zonderCollega, {.namenFout = fout}, true});
-        gevallen.push_back({"its list cannot be read" + wat, &Eigenaar, &Collega, Eigenaar.uid, Docenten, 0771, 0660,
-                            Docenten, false, zonderCollega, {.lijstFout = fout}, false});
-        gevallen.push_back({"neither" + wat, &Eigenaar, &Collega, Eigenaar.uid, Docenten, 0771, 0660, Docenten, false,
-                            zonderCollega, {.namenFout = fout, .lijstFout = fout}, false});
+        gevallen.push_back(eigenLijst("the names of its attributes cannot be listed" + wat, {.namenFout = fout}, true));
+        gevallen.push_back(eigenLijst("its list cannot be read" + wat, {.lijstFout = fout}, false));
+        gevallen.push_back(eigenLijst("neither" + wat, {.namenFout = fout, .lijstFout = fout}, false));
     }
     int n = 0;
     for (const auto& g : gevallen)
