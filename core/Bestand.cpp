@@ -365,30 +365,16 @@ class Tijdelijk {
 public:
     Tijdelijk(Bestandssysteem& systeem, const std::string& map, const std::string& naam, const Procesmerk* merk,
               std::uint64_t uniek, mode_t modus, const std::string& pad)
-        : systeem_(systeem), map_(map), pad_(pad), bestand_(systeem, -1)
+        : systeem_(systeem), map_(map), naam_(naam), pad_(pad), merk_(merk), bestand_(systeem, -1)
     {
-        for (int poging = 0;; ++poging) {
-            const std::string eigen = merk ? TijdelijkeNaam(naam, *merk, uniek) : TijdelijkeNaam(naam, uniek);
-            bestand_.neem(systeem.open(PadSamenvoegen(map, eigen).c_str(),
-                                       O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, modus));
-            if (bestand_.fd() >= 0) {
-                naam_ = eigen;
-                return;
-            }
-            // The folder refuses the file; or the name is another save's,
-            // and another part is drawn.
-            if (errno != EEXIST || poging == 99)
-                MapFout(errno, pad);
-            Procesmerk zelfde;
-            EigenMerkEnUniek(systeem, zelfde, uniek);
-        }
+        Maak(uniek, modus);
     }
     ~Tijdelijk() { Weg(); }
     Tijdelijk(const Tijdelijk&) = delete;
     Tijdelijk& operator=(const Tijdelijk&) = delete;
 
     int fd() const { return bestand_.fd(); }
-    std::string pad() const { return PadSamenvoegen(map_, naam_); }
+    std::string pad() const { return PadSamenvoegen(map_, eigen_); }
 
     // Fails the save with the system's error `fout`, or the program's own
     // error `code`: the file is closed and goes.
@@ -402,23 +388,54 @@ public:
     // The file is closed: 0, or the close's own result.
     int Sluit() { return bestand_.sluit(); }
     // The file was renamed: its name is no longer this save's.
-    void Hernoemd() { naam_.clear(); }
+    void Hernoemd() { eigen_.clear(); }
+    // The file, still unwritten, goes; another is made under a name of its
+    // own, with the permission bits `modus`.
+    void Opnieuw(mode_t modus)
+    {
+        Weg();
+        Procesmerk zelfde;
+        std::uint64_t uniek = 0;
+        EigenMerkEnUniek(systeem_, zelfde, uniek);
+        Maak(uniek, modus);
+    }
 
 private:
+    void Maak(std::uint64_t uniek, mode_t modus)
+    {
+        for (int poging = 0;; ++poging) {
+            const std::string eigen = merk_ ? TijdelijkeNaam(naam_, *merk_, uniek) : TijdelijkeNaam(naam_, uniek);
+            bestand_.neem(systeem_.open(PadSamenvoegen(map_, eigen).c_str(),
+                                        O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, modus));
+            if (bestand_.fd() >= 0) {
+                eigen_ = eigen;
+                return;
+            }
+            // The folder refuses the file; or the name is another save's,
+            // and another part is drawn.
+            if (errno != EEXIST || poging == 99)
+                MapFout(errno, pad_);
+            Procesmerk zelfde;
+            EigenMerkEnUniek(systeem_, zelfde, uniek);
+        }
+    }
+
     // Closes the file, then removes it while its name is this save's.
     void Weg()
     {
         bestand_.sluit();
-        if (!naam_.empty())
+        if (!eigen_.empty())
             systeem_.unlink(pad().c_str());
-        naam_.clear();
+        eigen_.clear();
     }
 
     Bestandssysteem& systeem_;
     const std::string& map_;
+    const std::string& naam_;  // the target's
     const std::string& pad_;
+    const Procesmerk* merk_;
     Descriptor bestand_;
-    std::string naam_;  // the file's name while it is this save's
+    std::string eigen_;  // the file's own name while it is this save's
 };
 
 }  // namespace
@@ -503,18 +520,37 @@ void SchrijfBestandVeilig(const std::string& pad, const std::string& inhoud, Bes
 
     // A new file gets the usual permissions; one that replaces a file is
     // open to no one the old one was not until it has that file's.
-    const mode_t modus = !vervangt   ? 0644
-                         : mapGezien ? Aanmaakmodus(systeem, doel, oud, map, mapfd.fd(), mapstat)
-                                     : 0600;
-    Tijdelijk tijdelijk(systeem, map, naam, eigen, uniek, modus, pad);
+    std::optional<Rechtenovername> rechten;
+    if (vervangt)
+        rechten.emplace(systeem, doel, oud);
+    const auto aanmaakmodus = [&](bool andereGroep) -> mode_t {
+        return mapGezien ? rechten->Aanmaakmodus(map, mapfd.fd(), mapstat, andereGroep) : 0600;
+    };
+    Tijdelijk tijdelijk(systeem, map, naam, eigen, uniek, vervangt ? aanmaakmodus(false) : 0644, pad);
     struct stat nieuw {};
     if (systeem.fstat(tijdelijk.fd(), &nieuw) != 0)
         tijdelijk.Mislukt(errno);
 
+    if (vervangt) {
+        // Only the file made can show its group: a file server may choose
+        // one of its own, whatever the folder says. One that would open it
+        // to another group is made again, unwritten, with the group given
+        // nothing; whoever opened the first holds an empty file.
+        if (nieuw.st_gid != oud.st_gid && (nieuw.st_mode & 070)) {
+            tijdelijk.Opnieuw(aanmaakmodus(true));
+            if (systeem.fstat(tijdelijk.fd(), &nieuw) != 0)
+                tijdelijk.Mislukt(errno);
+        }
+        // No byte is written before the file grants no more than the old
+        // one: a save refused on its rights leaves no marks behind, also
+        // where its file cannot be removed.
+        if (const int fout = rechten->Overnemen(tijdelijk.fd(), nieuw))
+            tijdelijk.Mislukt(fout, fout < 0 ? FoutRechten : 0);
+    }
     if (const int fout = Vul(systeem, tijdelijk.fd(), inhoud))
         tijdelijk.Mislukt(fout);
     if (vervangt) {
-        if (const int fout = RechtenOvernemen(systeem, doel, oud, tijdelijk.fd(), nieuw))
+        if (const int fout = rechten->Nagaan(tijdelijk.fd()))
             tijdelijk.Mislukt(fout, fout < 0 ? FoutRechten : 0);
     }
     if (systeem.fsync(tijdelijk.fd()) != 0)

@@ -29,23 +29,27 @@ public:
 // it, whatever the machine's setting, else refused (FoutKoppeling) before
 // anything is made; a target the user may not write is refused, as a
 // truncating write would refuse it; what killed saves left in the folder
-// goes; the temporary file is made, gets the old file's rights, is synced,
-// closed and renamed; then the folder is synced, so that a save that
-// returned survives a power cut. A folder that cannot be opened for that, or
-// a file system that syncs no folder, is saved in all the same, while an I/O
-// error of that sync fails the save with the new bytes in place.
+// goes; the temporary file is made, gets the old file's rights, is written
+// (its rights judged again), synced, closed and renamed; then the folder is
+// synced, so that a save that returned survives a power cut. A folder that
+// cannot be opened for that, or a file system that syncs no folder, is saved
+// in all the same, while an I/O error of that sync fails the save with the
+// new bytes in place.
 //
-// The new file gets who may read and write the old one (RechtenOvernemen,
+// The new file gets who may read and write the old one (Rechtenovername,
 // core/Rechtenovername.h): it is made with the old file's bits where they
-// open it to no one new, then given the old owner, group, access list, mode
-// and attributes where the file system lets it; what counts is what the new
-// file then grants, never which call failed. Where it grants others than the
-// old one did and an access list cannot make it the same, the save is
-// refused (FoutRechten) and the old file stays. A new file is made with the
-// usual permissions (0644 less the umask). A folder that lets no file be
-// made in it, or that keeps another's file in its place (sticky), is
-// refused with FoutMapVervangen: before anything is written where its
-// rights already show it, else when it refuses the make or the rename.
+// open it to no one new (made again, unwritten, with its group given nothing
+// where it shows a group of the file server's choosing), then given the old
+// owner, group, access list, mode and attributes where the file system lets
+// it; what counts is what the new file then grants, never which call failed.
+// No byte is written into it before: where it grants others than the old one
+// did and an access list cannot make it the same, the save is refused
+// (FoutRechten), the old file stays and the temporary file, also one that
+// cannot be removed, holds none. A new file is made with the usual
+// permissions (0644 less the umask). A folder that lets no file be made in
+// it, or that keeps another's file in its place (sticky), is refused with
+// FoutMapVervangen: before anything is written where its rights already show
+// it, else when it refuses the make or the rename.
 //
 // Any number of saves, of this machine or others sharing the folder, may
 // write one file at the same moment: each writes a temporary file of a name

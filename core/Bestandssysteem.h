@@ -3,6 +3,7 @@
 // any of them fail or look at the file between two of them.
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -38,4 +39,10 @@ public:
     virtual ssize_t fgetxattr(int fd, const char* naam, void* waarde, std::size_t n);
     virtual ssize_t lgetxattr(const char* pad, const char* naam, void* waarde, std::size_t n);
     virtual ssize_t llistxattr(const char* pad, char* namen, std::size_t n);
+
+    // What a save learned of this process through these calls (the ids its
+    // user namespace maps, core/Rechtenovername), kept for the next save
+    // through them; a save through other calls asks them anew.
+    struct Proceskennis;
+    std::shared_ptr<const Proceskennis> proceskennis;
 };

@@ -39,7 +39,7 @@ unsigned EigenRechten(Bestandssysteem& systeem, const std::string& pad)
 
 // Whether user `gebruiker` belongs to group `groep`, as the user database
 // says; false where it does not know the user.
-bool Lid(uid_t gebruiker, gid_t groep)
+bool Groepslid(uid_t gebruiker, gid_t groep)
 {
     passwd pw {}, *gevonden = nullptr;
     char buf[4096];
@@ -113,13 +113,14 @@ public:
     {
         std::string tekst;
         if (systeem.leesbestand(kaart, tekst) != 0) {
-            alles_ = true;  // no namespaces to tell of
+            alles_ = true;  // nothing to tell of, for this save
             return;
         }
         std::istringstream regels(tekst);
         for (std::uint64_t binnen = 0, buiten = 0, aantal = 0; regels >> binnen >> buiten >> aantal;)
             reeksen_.push_back({binnen, binnen + aantal});
-        if (systeem.leesbestand(overloop, tekst) == 0)
+        gelezen_ = systeem.leesbestand(overloop, tekst) == 0;
+        if (gelezen_)
             std::from_chars(tekst.data(), tekst.data() + tekst.size(), overloop_);
     }
 
@@ -129,49 +130,59 @@ public:
                std::none_of(reeksen_.begin(), reeksen_.end(),
                             [&](const auto& r) { return id >= r.first && id < r.second; });
     }
+    // Whether both files were read: a failure (too many open files) is no
+    // answer to keep.
+    bool gelezen() const { return gelezen_; }
 
 private:
-    bool alles_ = false;
+    bool alles_ = false, gelezen_ = false;
     std::uint32_t overloop_ = 65534;
     std::vector<std::pair<std::uint64_t, std::uint64_t>> reeksen_;
 };
 
+}  // namespace
+
 // This process as the kernel judges it: the ids its user namespace maps,
 // its user, its group and every group it runs with (not those the user
-// database gives it). None of it changes unless the process changes it
-// itself, which the program never does: asked at the first save that needs
-// it, and again by a child made by fork.
-struct Eigenproces {
-    Idkaart gebruikers, groepen;
+// database gives it).
+struct Bestandssysteem::Proceskennis {
+    Idkaart gebruikerskaart, groepskaart;
     uid_t gebruiker;
     gid_t groep;
-    std::vector<gid_t> leden;
+    std::vector<gid_t> groepen;
+    pid_t pid;
 
-    explicit Eigenproces(Bestandssysteem& systeem)
-        : gebruikers(systeem, "/proc/self/uid_map", "/proc/sys/kernel/overflowuid"),
-          groepen(systeem, "/proc/self/gid_map", "/proc/sys/kernel/overflowgid"), gebruiker(::geteuid()),
-          groep(::getegid())
+    Proceskennis(Bestandssysteem& systeem, pid_t nummer)
+        : gebruikerskaart(systeem, "/proc/self/uid_map", "/proc/sys/kernel/overflowuid"),
+          groepskaart(systeem, "/proc/self/gid_map", "/proc/sys/kernel/overflowgid"), gebruiker(::geteuid()),
+          groep(::getegid()), pid(nummer)
     {
-        leden.resize(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)) + 1);
-        const int n = ::getgroups(static_cast<int>(leden.size()) - 1, leden.data());
-        leden.resize(static_cast<std::size_t>(std::max(n, 0)));
-        leden.push_back(groep);
+        groepen.resize(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)) + 1);
+        const int n = ::getgroups(static_cast<int>(groepen.size()) - 1, groepen.data());
+        groepen.resize(static_cast<std::size_t>(std::max(n, 0)));
+        groepen.push_back(groep);
     }
 
-    bool Lid(gid_t g) const { return std::find(leden.begin(), leden.end(), g) != leden.end(); }
+    bool HeeftGroep(gid_t g) const { return std::find(groepen.begin(), groepen.end(), g) != groepen.end(); }
 };
 
-const Eigenproces& Ik(Bestandssysteem& systeem)
+namespace {
+
+// None of what Proceskennis holds changes unless the process changes it
+// itself, which the program never does: asked at the first save through
+// `systeem` and kept there, where it was read whole; again by a child made
+// by fork.
+std::shared_ptr<const Bestandssysteem::Proceskennis> DitProces(Bestandssysteem& systeem)
 {
     static std::mutex slot;
-    static pid_t pid = 0;
-    static std::optional<Eigenproces> ik;
     const std::lock_guard<std::mutex> vast(slot);
-    if (!ik || pid != ::getpid()) {
-        ik.emplace(systeem);
-        pid = ::getpid();
-    }
-    return *ik;
+    const pid_t pid = ::getpid();
+    if (systeem.proceskennis && systeem.proceskennis->pid == pid)
+        return systeem.proceskennis;
+    auto kennis = std::make_shared<const Bestandssysteem::Proceskennis>(systeem, pid);
+    if (kennis->gebruikerskaart.gelezen() && kennis->groepskaart.gelezen())
+        systeem.proceskennis = kennis;
+    return kennis;
 }
 
 // Who may do what with a file: its owner, its group and its access list,
@@ -186,12 +197,12 @@ Rechtenbeeld Beeld(const struct stat& st, const std::optional<std::string>& byte
 {
     const auto gelezen = bytes ? ToegangslijstUit(*bytes) : std::nullopt;
     Toegangslijst lijst = gelezen ? *gelezen : ToegangslijstVan(st.st_mode);
-    const bool masker = std::any_of(lijst.begin(), lijst.end(),
-                                    [](const Toegangsregel& r) { return r.soort == Toegangsregel::Masker; });
+    const bool heeftMasker = std::any_of(lijst.begin(), lijst.end(),
+                                         [](const Toegangsregel& r) { return r.soort == Toegangsregel::Masker; });
     for (Toegangsregel& r : lijst)
         if (r.soort == Toegangsregel::Eigenaar)
             r.rechten = static_cast<std::uint16_t>((st.st_mode >> 6) & 7);
-        else if (r.soort == (masker ? Toegangsregel::Masker : Toegangsregel::Eigengroep))
+        else if (r.soort == (heeftMasker ? Toegangsregel::Masker : Toegangsregel::Eigengroep))
             r.rechten = static_cast<std::uint16_t>((st.st_mode >> 3) & 7);
         else if (r.soort == Toegangsregel::Overig)
             r.rechten = static_cast<std::uint16_t>(st.st_mode & 7);
@@ -199,34 +210,34 @@ Rechtenbeeld Beeld(const struct stat& st, const std::optional<std::string>& byte
 }
 
 // What the file grants a user (`gebruiker`; nullopt: no one in particular),
-// a member of the groups `lid` says, as the kernel judges an access list.
-template <class Lid>
-unsigned Recht(const Rechtenbeeld& b, std::optional<uid_t> gebruiker, Lid lid)
+// a member of the groups `isLid` says, as the kernel judges an access list.
+template <class Lidmaatschap>
+unsigned Recht(const Rechtenbeeld& b, std::optional<uid_t> gebruiker, Lidmaatschap isLid)
 {
-    unsigned masker = 7, eigenaar = 0, overig = 0, groepen = 0;
+    unsigned maskerrecht = 7, eigenaarsrecht = 0, overigrecht = 0, groepsrecht = 0;
     bool inGroep = false;
-    std::optional<unsigned> benoemd;
+    std::optional<unsigned> gebruikersrecht;
     for (const Toegangsregel& r : b.lijst)
         switch (r.soort) {
-        case Toegangsregel::Eigenaar: eigenaar = r.rechten; break;
-        case Toegangsregel::Masker: masker = r.rechten; break;
-        case Toegangsregel::Overig: overig = r.rechten; break;
+        case Toegangsregel::Eigenaar: eigenaarsrecht = r.rechten; break;
+        case Toegangsregel::Masker: maskerrecht = r.rechten; break;
+        case Toegangsregel::Overig: overigrecht = r.rechten; break;
         case Toegangsregel::Gebruiker:
             if (gebruiker && r.id == *gebruiker)
-                benoemd = r.rechten;
+                gebruikersrecht = r.rechten;
             break;
         case Toegangsregel::Eigengroep:
         case Toegangsregel::Groep:
-            if (lid(r.soort == Toegangsregel::Groep ? static_cast<gid_t>(r.id) : b.groep))
-                inGroep = true, groepen |= r.rechten;
+            if (isLid(r.soort == Toegangsregel::Groep ? static_cast<gid_t>(r.id) : b.groep))
+                inGroep = true, groepsrecht |= r.rechten;
             break;
         default: break;
         }
     if (gebruiker && *gebruiker == b.eigenaar)
-        return eigenaar;
-    if (benoemd)
-        return *benoemd & masker;
-    return inGroep ? groepen & masker : overig;
+        return eigenaarsrecht;
+    if (gebruikersrecht)
+        return *gebruikersrecht & maskerrecht;
+    return inGroep ? groepsrecht & maskerrecht : overigrecht;
 }
 
 // Whether the new file grants everyone the same reading and writing as the
@@ -234,167 +245,201 @@ unsigned Recht(const Rechtenbeeld& b, std::optional<uid_t> gebruiker, Lid lid)
 // group, the new group and every named group, everyone else, and the saver
 // as this process (`eigen`: what the kernel lets it do with the old file).
 // Ids this namespace does not map are no one here.
-bool Gelijk(const Rechtenbeeld& oud, const Rechtenbeeld& nieuw, unsigned eigen, const Eigenproces& ik)
+bool Gelijk(const Rechtenbeeld& oud, const Rechtenbeeld& nieuw, unsigned eigen,
+            const Bestandssysteem::Proceskennis& proces)
 {
-    const auto zelfde = [&](std::optional<uid_t> wie, auto lid) {
-        return (Recht(oud, wie, lid) & Rw) == (Recht(nieuw, wie, lid) & Rw);
+    const auto zelfde = [&](std::optional<uid_t> wie, auto isLid) {
+        return (Recht(oud, wie, isLid) & Rw) == (Recht(nieuw, wie, isLid) & Rw);
     };
     if (!zelfde(std::nullopt, [](gid_t) { return false; }))
         return false;
 
-    std::set<uid_t> mensen = {oud.eigenaar, nieuw.eigenaar};
-    std::set<gid_t> groepsleden = {oud.groep, nieuw.groep};
+    std::set<uid_t> teToetsenGebruikers = {oud.eigenaar, nieuw.eigenaar};
+    std::set<gid_t> teToetsenGroepen = {oud.groep, nieuw.groep};
     for (const Rechtenbeeld* b : {&oud, &nieuw})
         for (const Toegangsregel& r : b->lijst)
             if (r.soort == Toegangsregel::Gebruiker)
-                mensen.insert(r.id);
+                teToetsenGebruikers.insert(r.id);
             else if (r.soort == Toegangsregel::Groep)
-                groepsleden.insert(r.id);
-    for (const uid_t wie : mensen)
-        if (wie != ik.gebruiker && !ik.gebruikers.Onbekend(wie) &&
-            !zelfde(wie, [wie](gid_t g) { return Lid(wie, g); }))
+                teToetsenGroepen.insert(r.id);
+    for (const uid_t wie : teToetsenGebruikers)
+        if (wie != proces.gebruiker && !proces.gebruikerskaart.Onbekend(wie) &&
+            !zelfde(wie, [wie](gid_t g) { return Groepslid(wie, g); }))
             return false;
-    for (const gid_t groep : groepsleden)
-        if (!ik.groepen.Onbekend(groep) && !zelfde(std::nullopt, [groep](gid_t g) { return g == groep; }))
+    for (const gid_t groep : teToetsenGroepen)
+        if (!proces.groepskaart.Onbekend(groep) && !zelfde(std::nullopt, [groep](gid_t g) { return g == groep; }))
             return false;
 
     // The saver by the groups it runs with; what its privileges give it
     // beyond the bits it keeps on any file.
-    const auto mijn = [&](gid_t g) { return ik.Lid(g); };
-    const unsigned voorrecht = eigen & ~Recht(oud, ik.gebruiker, mijn);
-    return ((Recht(oud, ik.gebruiker, mijn) | voorrecht) & Rw) ==
-           ((Recht(nieuw, ik.gebruiker, mijn) | voorrecht) & Rw);
+    const auto eigenGroep = [&](gid_t g) { return proces.HeeftGroep(g); };
+    const unsigned voorrecht = eigen & ~Recht(oud, proces.gebruiker, eigenGroep);
+    return ((Recht(oud, proces.gebruiker, eigenGroep) | voorrecht) & Rw) ==
+           ((Recht(nieuw, proces.gebruiker, eigenGroep) | voorrecht) & Rw);
 }
 
 // The list without named entries of ids this namespace does not map; where
 // none are left, without its mask too, the group keeping what it gave.
-Toegangslijst ZonderOnbekenden(Toegangslijst lijst, const Idkaart& gebruikers, const Idkaart& groepen)
+Toegangslijst ZonderOnbekenden(Toegangslijst lijst, const Idkaart& gebruikerskaart, const Idkaart& groepskaart)
 {
     std::erase_if(lijst, [&](const Toegangsregel& r) {
-        return (r.soort == Toegangsregel::Gebruiker && gebruikers.Onbekend(r.id)) ||
-               (r.soort == Toegangsregel::Groep && groepen.Onbekend(r.id));
+        return (r.soort == Toegangsregel::Gebruiker && gebruikerskaart.Onbekend(r.id)) ||
+               (r.soort == Toegangsregel::Groep && groepskaart.Onbekend(r.id));
     });
-    const auto masker = std::find_if(lijst.begin(), lijst.end(),
-                                     [](const Toegangsregel& r) { return r.soort == Toegangsregel::Masker; });
+    const auto maskerregel = std::find_if(lijst.begin(), lijst.end(),
+                                          [](const Toegangsregel& r) { return r.soort == Toegangsregel::Masker; });
     const bool benoemd = std::any_of(lijst.begin(), lijst.end(), [](const Toegangsregel& r) {
         return r.soort == Toegangsregel::Gebruiker || r.soort == Toegangsregel::Groep;
     });
-    if (masker != lijst.end() && !benoemd) {
-        const std::uint16_t m = masker->rechten;
-        lijst.erase(masker);
+    if (maskerregel != lijst.end() && !benoemd) {
+        const std::uint16_t maskerrecht = maskerregel->rechten;
+        lijst.erase(maskerregel);
         for (Toegangsregel& r : lijst)
             if (r.soort == Toegangsregel::Eigengroep)
-                r.rechten &= m;
+                r.rechten &= maskerrecht;
     }
     return lijst;
 }
 
 }  // namespace
 
-int RechtenOvernemen(Bestandssysteem& systeem, const std::string& doel, const struct stat& oud, int fd,
-                     const struct stat& nieuw)
+Rechtenovername::Rechtenovername(Bestandssysteem& systeem, const std::string& doel, const struct stat& oud)
+    : systeem_(systeem), doel_(doel), oud_(oud), proces_(DitProces(systeem))
 {
-    // The old file's access list, asked by its own name: only "no list" and
-    // "not supported" say it has none. One that cannot be read cannot be
-    // kept, and no save may end without it; unless the file system gives
-    // the same failure for the new file the save just made: then it answers
-    // so for every file and shows no list of any (a remote drive through
-    // rclone answers EIO to every attribute question). Never so where the
-    // failure tells of a list that is there (too large) or of the machine.
-    int blind = 0;  // the failure the file system gives for every file's list
-    const auto nieuweLijst = [&](std::optional<std::string>& lijst) {
-        return LijstLezen([&](void* b, std::size_t n) { return systeem.fgetxattr(fd, ToegangslijstAttribuut, b, n); },
-                          lijst) ||
-               (blind != 0 && errno == blind);
-    };
-    std::optional<std::string> oudeLijst;
-    if (!EigenLijst(systeem, doel, oudeLijst)) {
-        const int fout = errno;
-        std::optional<std::string> proef;
-        if (fout == 0 || fout == ENOMEM || fout == E2BIG || fout == ERANGE || nieuweLijst(proef) || errno != fout)
+    oudeLijstGelezen_ = EigenLijst(systeem, doel, oudeLijst_);
+    oudeLijstFout_ = oudeLijstGelezen_ ? 0 : errno;
+}
+
+bool Rechtenovername::NieuweLijst(int fd, std::optional<std::string>& bytes) const
+{
+    const auto lees = [&](void* b, std::size_t n) { return systeem_.fgetxattr(fd, ToegangslijstAttribuut, b, n); };
+    if (blind_ == 0)
+        return LijstLezen(lees, bytes);
+    // Only while it fails as every read of a list has: a list that answers
+    // once may be there.
+    errno = 0;
+    bytes = Waarde(lees);
+    return !bytes && errno == blind_;
+}
+
+int Rechtenovername::Overnemen(int fd, const struct stat& nieuw)
+{
+    // An old list that cannot be read cannot be kept, and no save may end
+    // without it; unless the file system gives the same failure for the new
+    // file the save just made, at every read: then it answers so for every
+    // file and shows no list of any (a remote drive through rclone answers
+    // EIO to every attribute question). Never so where the failure tells of
+    // a list that is there (too large) or of the machine.
+    if (!oudeLijstGelezen_) {
+        const int fout = oudeLijstFout_;
+        if (fout == 0 || fout == ENOMEM || fout == E2BIG || fout == ERANGE)
             return -1;
-        blind = fout;
+        errno = 0;
+        if (Waarde([&](void* b, std::size_t n) { return systeem_.fgetxattr(fd, ToegangslijstAttribuut, b, n); }) ||
+            errno != fout)
+            return -1;
+        blind_ = fout;
     }
-    const Eigenproces& ik = Ik(systeem);
 
     // Every call that gives the new file something of the old one's is a
     // try, whatever it answers: file systems that keep no rights, or
     // impose their own, answer anything. What counts is what the new file
     // grants afterwards, as the file system shows it.
-    if ((nieuw.st_uid == oud.st_uid || systeem.fchown(fd, oud.st_uid, oud.st_gid) != 0) && nieuw.st_gid != oud.st_gid)
-        systeem.fchown(fd, static_cast<uid_t>(-1), oud.st_gid);
+    if ((nieuw.st_uid == oud_.st_uid || systeem_.fchown(fd, oud_.st_uid, oud_.st_gid) != 0) &&
+        nieuw.st_gid != oud_.st_gid)
+        systeem_.fchown(fd, static_cast<uid_t>(-1), oud_.st_gid);
     struct stat st {};
-    if (systeem.fstat(fd, &st) != 0)
+    if (systeem_.fstat(fd, &st) != 0)
         return errno;
 
     // The old file's other attributes, copied where they may be (a user's
     // own ones; not the system's). What cannot be listed or read stays
     // behind; the access list alone decides the save.
     const auto namen =
-        Waarde([&](void* b, std::size_t n) { return systeem.llistxattr(doel.c_str(), static_cast<char*>(b), n); });
+        Waarde([&](void* b, std::size_t n) { return systeem_.llistxattr(doel_.c_str(), static_cast<char*>(b), n); });
     for (std::size_t i = 0; namen && i < namen->size(); i += std::strlen(namen->c_str() + i) + 1) {
         const char* naam = namen->c_str() + i;
         if (std::strcmp(naam, ToegangslijstAttribuut) == 0 || std::strcmp(naam, Standaardlijst) == 0)
             continue;
         if (const auto waarde =
-                Waarde([&](void* b, std::size_t n) { return systeem.lgetxattr(doel.c_str(), naam, b, n); }))
-            systeem.fsetxattr(fd, naam, waarde->data(), waarde->size(), 0);
+                Waarde([&](void* b, std::size_t n) { return systeem_.lgetxattr(doel_.c_str(), naam, b, n); }))
+            systeem_.fsetxattr(fd, naam, waarde->data(), waarde->size(), 0);
     }
-    const Rechtenbeeld was = Beeld(oud, oudeLijst);
+    const Rechtenbeeld was = Beeld(oud_, oudeLijst_);
 
     // The old list; where the owner or the group stayed the saver's, one
     // that gives the old ones what they had.
-    const unsigned eigen = EigenRechten(systeem, doel);
+    eigen_ = EigenRechten(systeem_, doel_);
     const Toegangslijst gewenst = ZonderOnbekenden(
-        st.st_uid == oud.st_uid && st.st_gid == oud.st_gid
+        st.st_uid == oud_.st_uid && st.st_gid == oud_.st_gid
             ? was.lijst
-            : Overgedragen(was.lijst, oud.st_uid, oud.st_gid, st.st_uid, st.st_gid, eigen),
-        ik.gebruikers, ik.groepen);
+            : Overgedragen(was.lijst, oud_.st_uid, oud_.st_gid, st.st_uid, st.st_gid, eigen_),
+        proces_->gebruikerskaart, proces_->groepskaart);
     if (AlleenModus(gewenst)) {
-        systeem.fremovexattr(fd, ToegangslijstAttribuut);  // also one the folder's default list gave
+        systeem_.fremovexattr(fd, ToegangslijstAttribuut);  // also one the folder's default list gave
     } else {
         const std::string bytes = Toegangsbytes(gewenst);
-        systeem.fsetxattr(fd, ToegangslijstAttribuut, bytes.data(), bytes.size(), 0);
+        systeem_.fsetxattr(fd, ToegangslijstAttribuut, bytes.data(), bytes.size(), 0);
     }
 
     // The list's mode; where the file system keeps no list, the old mode
     // may say the same on its own. A list on the new file that cannot be
     // read back may grant anyone anything.
-    const mode_t modi[] = {Modusbits(gewenst) | (oud.st_mode & 07000), oud.st_mode & 07777};
+    const mode_t modi[] = {Modusbits(gewenst) | (oud_.st_mode & 07000), oud_.st_mode & 07777};
     for (const mode_t modus : modi) {
-        systeem.fchmod(fd, modus);
-        if (systeem.fstat(fd, &st) != 0)
+        systeem_.fchmod(fd, modus);
+        if (systeem_.fstat(fd, &st) != 0)
             return errno;
-        std::optional<std::string> lijst;
-        if (!nieuweLijst(lijst))
+        std::optional<std::string> teruggelezen;
+        if (!NieuweLijst(fd, teruggelezen))
             return -1;
-        if (Gelijk(was, Beeld(st, lijst), eigen, ik))
+        if (Gelijk(was, Beeld(st, teruggelezen), eigen_, *proces_)) {
+            beoordeeld_ = st.st_mode & 07777;
             return 0;
+        }
         if (modi[1] == modi[0])
             break;
     }
     return -1;
 }
 
-mode_t Aanmaakmodus(Bestandssysteem& systeem, const std::string& doel, const struct stat& oud, const std::string& map,
-                    int mapfd, const struct stat& mapstat)
+int Rechtenovername::Nagaan(int fd)
 {
-    const mode_t eigenaar = oud.st_mode & 0700;
+    struct stat st {};
+    if (systeem_.fstat(fd, &st) != 0)
+        return errno;
+    // A write by a process that may not keep them clears the set-user-id
+    // bit, and the set-group-id bit where the group may execute.
+    if ((st.st_mode & 07777) != beoordeeld_) {
+        systeem_.fchmod(fd, beoordeeld_);
+        if (systeem_.fstat(fd, &st) != 0)
+            return errno;
+    }
+    std::optional<std::string> teruggelezen;
+    if (!NieuweLijst(fd, teruggelezen))
+        return -1;
+    return Gelijk(Beeld(oud_, oudeLijst_), Beeld(st, teruggelezen), eigen_, *proces_) ? 0 : -1;
+}
+
+mode_t Rechtenovername::Aanmaakmodus(const std::string& map, int mapfd, const struct stat& mapstat,
+                                     bool andereGroep) const
+{
+    const mode_t eigenaarsbits = oud_.st_mode & 0700;
     // The folder's list is asked of the folder itself: `map` may be a link
     // to it, whose own attributes ("not supported") are no answer. Its "."
     // is the folder whatever leads to it.
     const std::string zelf = PadSamenvoegen(map, ".");
     const auto mapLezen = [&](void* b, std::size_t n) {
-        return mapfd >= 0 ? systeem.fgetxattr(mapfd, Standaardlijst, b, n)
-                          : systeem.lgetxattr(zelf.c_str(), Standaardlijst, b, n);
+        return mapfd >= 0 ? systeem_.fgetxattr(mapfd, Standaardlijst, b, n)
+                          : systeem_.lgetxattr(zelf.c_str(), Standaardlijst, b, n);
     };
-    std::optional<std::string> standaard, lijst;
-    if (!LijstLezen(mapLezen, standaard) || !EigenLijst(systeem, doel, lijst))
-        return eigenaar;
-    const Rechtenbeeld was = Beeld(oud, lijst);
-    const auto masker = std::find_if(was.lijst.begin(), was.lijst.end(),
-                                     [](const Toegangsregel& r) { return r.soort == Toegangsregel::Masker; });
-    const unsigned m = masker != was.lijst.end() ? masker->rechten : 7;
+    std::optional<std::string> standaard;
+    if (!oudeLijstGelezen_ || !LijstLezen(mapLezen, standaard))
+        return eigenaarsbits;
+    const Rechtenbeeld was = Beeld(oud_, oudeLijst_);
+    const auto maskerregel = std::find_if(was.lijst.begin(), was.lijst.end(),
+                                          [](const Toegangsregel& r) { return r.soort == Toegangsregel::Masker; });
+    const unsigned maskerrecht = maskerregel != was.lijst.end() ? maskerregel->rechten : 7;
 
     // Until the new file has the old one's rights, each but the saver falls
     // under its group (a member of it) or its others: each of those gets no
@@ -403,28 +448,27 @@ mode_t Aanmaakmodus(Bestandssysteem& systeem, const std::string& doel, const str
     // it may get is: the folder's where its set-group-id bit gives it; else
     // the saver's, or the folder's where the mount gives that (grpid, a file
     // server that decides so).
-    const Eigenproces& proces = Ik(systeem);
-    const uid_t ik = proces.gebruiker;
-    const bool oudeGroep =
-        mapstat.st_gid == oud.st_gid && ((mapstat.st_mode & S_ISGID) || proces.groep == oud.st_gid);
-    unsigned leden = 7, overig = 7;
+    const uid_t opslaander = proces_->gebruiker;
+    const bool oudeGroep = !andereGroep && mapstat.st_gid == oud_.st_gid &&
+                           ((mapstat.st_mode & S_ISGID) || proces_->groep == oud_.st_gid);
+    unsigned groepsrecht = 7, overigrecht = 7;
     for (const Toegangsregel& r : was.lijst)
         switch (r.soort) {
         case Toegangsregel::Eigenaar:
-            if (oud.st_uid != ik)
-                leden &= r.rechten, overig &= r.rechten;
+            if (oud_.st_uid != opslaander)
+                groepsrecht &= r.rechten, overigrecht &= r.rechten;
             break;
         case Toegangsregel::Gebruiker:
-            if (r.id != ik)
-                leden &= r.rechten & m, overig &= r.rechten & m;
+            if (r.id != opslaander)
+                groepsrecht &= r.rechten & maskerrecht, overigrecht &= r.rechten & maskerrecht;
             break;
         case Toegangsregel::Eigengroep:
-            leden &= r.rechten & m;
+            groepsrecht &= r.rechten & maskerrecht;
             if (!oudeGroep)
-                overig &= r.rechten & m;
+                overigrecht &= r.rechten & maskerrecht;
             break;
-        case Toegangsregel::Groep: overig &= r.rechten & m; break;
-        case Toegangsregel::Overig: overig &= r.rechten; break;
+        case Toegangsregel::Groep: overigrecht &= r.rechten & maskerrecht; break;
+        case Toegangsregel::Overig: overigrecht &= r.rechten; break;
         default: break;
         }
     // A default list's named entries get what the group's bits give.
@@ -433,6 +477,6 @@ mode_t Aanmaakmodus(Bestandssysteem& systeem, const std::string& doel, const str
         standaardlijst && std::any_of(standaardlijst->begin(), standaardlijst->end(), [](const Toegangsregel& r) {
             return r.soort == Toegangsregel::Gebruiker || r.soort == Toegangsregel::Groep;
         });
-    const unsigned groepsbits = oudeGroep && !benoemd ? leden : 0;
-    return eigenaar | static_cast<mode_t>(groepsbits << 3) | static_cast<mode_t>(overig & 7);
+    const unsigned groepsbits = oudeGroep && !benoemd ? groepsrecht : 0;
+    return eigenaarsbits | static_cast<mode_t>(groepsbits << 3) | static_cast<mode_t>(overigrecht & 7);
 }

@@ -198,7 +198,8 @@ TEST(Aanmaakmodus, TheFolderItselfIsAskedAndWhatCannotBeToldOpensNothing)
             for (const int fd : {-1, mapfd}) {
                 SCOPED_TRACE(std::string(g.wat) + ", the folder named " + naam.string() +
                              (fd < 0 ? ", not open" : ", open"));
-                EXPECT_EQ(Aanmaakmodus(systeem, pad.string(), oud, naam.string(), fd, mapstat), g.modus);
+                EXPECT_EQ(Rechtenovername(systeem, pad.string(), oud).Aanmaakmodus(naam.string(), fd, mapstat),
+                          g.modus);
             }
     }
     ::close(mapfd);
@@ -206,9 +207,10 @@ TEST(Aanmaakmodus, TheFolderItselfIsAskedAndWhatCannotBeToldOpensNothing)
 
 // The group gets bits only where the new file's group is sure to be the old
 // one's: where the folder's set-group-id bit gives it the folder's, that
-// one; else both the saver's and the folder's (a mount may give either).
-// Where it may be another, the group gets nothing, and the others no more
-// than the old group had.
+// one; else both the saver's and the folder's (a mount may give either);
+// never where the file made showed another (a file server chose it). Where
+// it may be another, the group gets nothing, and the others no more than
+// the old group had.
 TEST(Aanmaakmodus, TheGroupGetsItsBitsOnlyWhereTheNewFilesGroupIsSureToBeTheOldOnes)
 {
     Tijdelijkemap tijdelijk;
@@ -222,17 +224,19 @@ TEST(Aanmaakmodus, TheGroupGetsItsBitsOnlyWhereTheNewFilesGroupIsSureToBeTheOldO
     const struct {
         const char* wat;
         gid_t bestand, map;
-        bool setgid;
+        bool setgid, andereGroep;
         mode_t modus, aanmaak;
     } gevallen[] = {
-        {"the saver's, the folder's and the old group are one", eigen, eigen, false, 0640, 0640},
-        {"the folder's group is another", eigen, ander, false, 0640, 0600},
-        {"so, and the others may read what the group may", eigen, ander, false, 0644, 0604},
-        {"the saver's group is another", ander, ander, false, 0640, 0600},
-        {"the folder gives its group, the old one", ander, ander, true, 0640, 0640},
-        {"the folder gives its group, another", eigen, ander, true, 0644, 0604},
-        {"the folder gives its group, another, which the old one gave less than the others", eigen, ander, true, 0606,
-         0600},
+        {"the saver's, the folder's and the old group are one", eigen, eigen, false, false, 0640, 0640},
+        {"the folder's group is another", eigen, ander, false, false, 0640, 0600},
+        {"so, and the others may read what the group may", eigen, ander, false, false, 0644, 0604},
+        {"the saver's group is another", ander, ander, false, false, 0640, 0600},
+        {"the folder gives its group, the old one", ander, ander, true, false, 0640, 0640},
+        {"the folder gives its group, another", eigen, ander, true, false, 0644, 0604},
+        {"the folder gives its group, another, which the old one gave less than the others", eigen, ander, true,
+         false, 0606, 0600},
+        {"all are one, but the file made showed another", eigen, eigen, false, true, 0640, 0600},
+        {"the folder gives the old group, but the file made showed another", ander, ander, true, true, 0606, 0600},
     };
     Bestandssysteem systeem;
     for (const auto& g : gevallen) {
@@ -242,7 +246,9 @@ TEST(Aanmaakmodus, TheGroupGetsItsBitsOnlyWhereTheNewFilesGroupIsSureToBeTheOldO
         oud.st_mode = S_IFREG | g.modus;
         mapstat.st_gid = g.map;
         mapstat.st_mode = S_IFDIR | 0775 | (g.setgid ? S_ISGID : 0);
-        EXPECT_EQ(Aanmaakmodus(systeem, pad.string(), oud, tijdelijk.pad().string(), -1, mapstat), g.aanmaak);
+        EXPECT_EQ(Rechtenovername(systeem, pad.string(), oud)
+                      .Aanmaakmodus(tijdelijk.pad().string(), -1, mapstat, g.andereGroep),
+                  g.aanmaak);
     }
 }
 
@@ -369,6 +375,21 @@ std::string Inhoud(const fs::path& pad)
 {
     std::ifstream in(pad, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Saves as `g` with the umask `masker`: 0, or 1 with the error on stderr.
+int OpslaanAls(const Gebruiker& g, const fs::path& pad, const std::string& inhoud, mode_t masker)
+{
+    return Als(g, [&] {
+        ::umask(masker);
+        try {
+            SchrijfBestandVeilig(pad.string(), inhoud);
+            return 0;
+        } catch (const Bestandsfout& f) {
+            std::fprintf(stderr, "%s\n", f.what());
+            return 1;
+        }
+    });
 }
 
 }  // namespace
@@ -520,6 +541,9 @@ public:
     {
         return Opgelegd() ? Faal(Attribuutfout()) : Bestandssysteem::llistxattr(pad, namen, n);
     }
+    int unlink(const char* pad) override { return verwijdert ? Bestandssysteem::unlink(pad) : Faal(EIO); }
+
+    bool verwijdert = true;  // else no file can be removed, as a share's client that fails at it
 
 private:
     bool Opgelegd() const { return oproep_ == Prive || oproep_ == Open || oproep_ == Schijf; }
@@ -551,9 +575,10 @@ enum class Lijstplaats { Geen, Bestand, Map };
 // writing as the old one: by its owner, group and mode, by its access list
 // where it keeps one, and where a mount imposes one owner and mode on every
 // file, also one that answers an I/O error for every file's list, the new
-// one's too. Elsewhere it is refused (71) and the old file stays. Saved by the
-// owner and by a colleague of the group, with an access list and without;
-// nothing else stays in the folder either way.
+// one's too. Elsewhere it is refused (71) and the old file stays, and
+// nothing else stays in the folder; where its temporary file cannot be
+// removed either, that file holds no byte of the new marks. Saved by the
+// owner and by a colleague of the group, with an access list and without.
 TEST_F(Rechten, TheRightsAreJudgedByWhatTheNewFileGrants)
 {
     for (const std::string& waarom : {WaaromGeenLijsten(tijdelijk.pad()), WaaromNietDeGroepVanDeMaker()})
@@ -594,60 +619,76 @@ TEST_F(Rechten, TheRightsAreJudgedByWhatTheNewFileGrants)
         {"a stick's owner and mode", W::Open, &Collega, {{L::Geen, true}, {L::Bestand, true}, {L::Map, true}}},
     };
     int n = 0;
+    const auto proef = [&](const auto& g, Lijstplaats lijst, bool bewaard, int fout, bool verwijdert) {
+        const char* const plaatsen[] = {"no list", "a list on the file", "the folder's default list"};
+        SCOPED_TRACE(std::string(g.wat) + " " + std::strerror(fout) + ", saved by " + g.opslaander->wie +
+                     ", " + plaatsen[static_cast<int>(lijst)] +
+                     (verwijdert ? "" : ", the temporary file cannot be removed"));
+        const fs::path map = tijdelijk.pad() / ("map" + std::to_string(n++));
+        fs::create_directory(map);
+        ASSERT_EQ(::chown(map.c_str(), 0, Docenten), 0);
+        ASSERT_EQ(::chmod(map.c_str(), 0771), 0);
+        if (lijst == L::Map) {
+            const std::string b = Toegangsbytes(Lijst(7, 7, 1, {{R::Gebruiker, Rw, Lijstgebruiker.uid}}, 7));
+            ASSERT_EQ(::setxattr(map.c_str(), "system.posix_acl_default", b.data(), b.size(), 0), 0);
+        }
+        const fs::path pad = map / "klas.vlk";
+        std::ofstream(pad, std::ios::binary) << "oud";
+        ASSERT_EQ(::chown(pad.c_str(), Eigenaar.uid, Docenten), 0);
+        ASSERT_EQ(::chmod(pad.c_str(), 0660), 0);
+        if (lijst == L::Bestand) {
+            const std::string b = Toegangsbytes(Lijst(Rw, Rw, 0, {{R::Gebruiker, Rw, Lijstgebruiker.uid}}, Rw));
+            ASSERT_EQ(::setxattr(pad.c_str(), ToegangslijstAttribuut, b.data(), b.size(), 0), 0);
+        } else {
+            ::removexattr(pad.c_str(), ToegangslijstAttribuut);  // none from the folder's default list
+        }
+        // The old file shows what the mount imposes, as every file there.
+        const bool schijf = g.oproep == W::Schijf, prive = g.oproep == W::Prive || schijf;
+        const bool opgelegd = prive || g.oproep == W::Open;
+        const uid_t opEigenaar = prive ? g.opslaander->uid : Eigenaar.uid;
+        const gid_t opGroep = prive ? g.opslaander->gid : Docenten;
+        const mode_t opModus = schijf ? 0644 : prive ? 0700 : 0777;
+        if (opgelegd) {
+            ASSERT_EQ(::chown(pad.c_str(), opEigenaar, opGroep), 0);
+            ASSERT_EQ(::chmod(pad.c_str(), opModus), 0);
+        }
+        const auto voor = Wie(pad);
+        const int uitkomst = Als(*g.opslaander, [&] {
+            ::umask(022);
+            Weigerend systeem(g.oproep, fout, opEigenaar, opGroep, opModus);
+            systeem.verwijdert = verwijdert;
+            try {
+                SchrijfBestandVeilig(pad.string(), "nieuw", systeem);
+                return 0;
+            } catch (const Bestandsfout& f) {
+                if (f.code() == FoutRechten)
+                    return 1;
+                std::fprintf(stderr, "%s\n", f.what());
+                return 2;
+            }
+        });
+        EXPECT_EQ(uitkomst, bewaard ? 0 : 1);
+        EXPECT_EQ(Inhoud(pad), bewaard ? "nieuw" : "oud");
+        if (!opgelegd) {
+            EXPECT_EQ(Wie(pad), voor);
+        }
+        if (!verwijdert) {
+            std::vector<fs::path> over;
+            for (const auto& e : fs::directory_iterator(map))
+                if (e.path() != pad)
+                    over.push_back(e.path());
+            ASSERT_EQ(over.size(), 1u);
+            EXPECT_EQ(fs::file_size(over[0]), 0u);
+            fs::remove(over[0]);
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(map), fs::directory_iterator()), 1);
+    };
     for (const auto& g : gevallen)
         for (const auto& [lijst, bewaard] : g.bewaard)
             for (const int fout : fouten) {
-                const char* const plaatsen[] = {"no list", "a list on the file", "the folder's default list"};
-                SCOPED_TRACE(std::string(g.wat) + " " + std::strerror(fout) + ", saved by " + g.opslaander->wie +
-                             ", " + plaatsen[static_cast<int>(lijst)]);
-                const fs::path map = tijdelijk.pad() / ("map" + std::to_string(n++));
-                fs::create_directory(map);
-                ASSERT_EQ(::chown(map.c_str(), 0, Docenten), 0);
-                ASSERT_EQ(::chmod(map.c_str(), 0771), 0);
-                if (lijst == L::Map) {
-                    const std::string b = Toegangsbytes(Lijst(7, 7, 1, {{R::Gebruiker, Rw, Lijstgebruiker.uid}}, 7));
-                    ASSERT_EQ(::setxattr(map.c_str(), "system.posix_acl_default", b.data(), b.size(), 0), 0);
-                }
-                const fs::path pad = map / "klas.vlk";
-                std::ofstream(pad, std::ios::binary) << "oud";
-                ASSERT_EQ(::chown(pad.c_str(), Eigenaar.uid, Docenten), 0);
-                ASSERT_EQ(::chmod(pad.c_str(), 0660), 0);
-                if (lijst == L::Bestand) {
-                    const std::string b = Toegangsbytes(Lijst(Rw, Rw, 0, {{R::Gebruiker, Rw, Lijstgebruiker.uid}}, Rw));
-                    ASSERT_EQ(::setxattr(pad.c_str(), ToegangslijstAttribuut, b.data(), b.size(), 0), 0);
-                } else {
-                    ::removexattr(pad.c_str(), ToegangslijstAttribuut);  // none from the folder's default list
-                }
-                // The old file shows what the mount imposes, as every file there.
-                const bool schijf = g.oproep == W::Schijf, prive = g.oproep == W::Prive || schijf;
-                const bool opgelegd = prive || g.oproep == W::Open;
-                const uid_t opEigenaar = prive ? g.opslaander->uid : Eigenaar.uid;
-                const gid_t opGroep = prive ? g.opslaander->gid : Docenten;
-                const mode_t opModus = schijf ? 0644 : prive ? 0700 : 0777;
-                if (opgelegd) {
-                    ASSERT_EQ(::chown(pad.c_str(), opEigenaar, opGroep), 0);
-                    ASSERT_EQ(::chmod(pad.c_str(), opModus), 0);
-                }
-                const auto voor = Wie(pad);
-                const int uitkomst = Als(*g.opslaander, [&] {
-                    ::umask(022);
-                    Weigerend systeem(g.oproep, fout, opEigenaar, opGroep, opModus);
-                    try {
-                        SchrijfBestandVeilig(pad.string(), "nieuw", systeem);
-                        return 0;
-                    } catch (const Bestandsfout& f) {
-                        if (f.code() == FoutRechten)
-                            return 1;
-                        std::fprintf(stderr, "%s\n", f.what());
-                        return 2;
-                    }
-                });
-                EXPECT_EQ(uitkomst, bewaard ? 0 : 1);
-                EXPECT_EQ(Inhoud(pad), bewaard ? "nieuw" : "oud");
-                if (!opgelegd) {
-                    EXPECT_EQ(Wie(pad), voor);
-                }
-                EXPECT_EQ(std::distance(fs::directory_iterator(map), fs::directory_iterator()), 1);
+                proef(g, lijst, bewaard, fout, true);
+                if (!bewaard)
+                    proef(g, lijst, bewaard, fout, false);
             }
 }
 
@@ -687,6 +728,77 @@ TEST_F(Rechten, InAUserNamespaceAnOwnerItDoesNotMapNamesNoOne)
     ASSERT_EQ(uitkomst, 0);
     EXPECT_EQ(Inhoud(pad), "nieuw");
     EXPECT_EQ(std::distance(fs::directory_iterator(pad.parent_path()), fs::directory_iterator()), 1);
+}
+
+namespace {
+
+// The ids this process's user namespace maps, as the save's calls tell
+// them: the class file's owner is the overflow id, no one here; the first
+// `fouten` reads of the user map fail, as /proc fails a process that has
+// too many files open.
+class Eigenkaarten : public ZonderLijsten {
+public:
+    int leesbestand(const char* pad, std::string& inhoud) override
+    {
+        const std::string naam = pad;
+        if (naam == "/proc/self/uid_map" && fouten > 0) {
+            --fouten;
+            errno = EMFILE;
+            return -1;
+        }
+        if (naam == "/proc/self/uid_map" || naam == "/proc/sys/kernel/overflowuid") {
+            inhoud = naam == "/proc/self/uid_map" ? "0 0 1000\n1002 1002 4294966293\n" : std::to_string(Eigenaar.uid);
+            return 0;
+        }
+        return Bestandssysteem::leesbestand(pad, inhoud);
+    }
+    int fouten = 0;
+};
+
+}  // namespace
+
+// A save through calls of its own asks them what this process's user
+// namespace maps, whatever a save before it in the same process was told;
+// where that read fails, the next save through them asks again. A
+// colleague saves the owner's file where no access list can be kept: where
+// the owner is no one here, the save goes on; where the map could not be
+// read, the owner counts, and the save is refused.
+TEST_F(Rechten, WhatTheUserNamespaceMapsIsAskedOfTheSavesOwnCalls)
+{
+    const fs::path pad = Klas(0771, false, "map"), eigen = pad.parent_path() / "eigen.vlk";
+    const int uitkomst = Als(Collega, [&] {
+        try {
+            SchrijfBestandVeilig(eigen.string(), "een");
+            SchrijfBestandVeilig(eigen.string(), "twee");  // asks the system's own maps
+        } catch (const Bestandsfout&) {
+            return 3;
+        }
+        Eigenkaarten systeem;
+        systeem.fouten = 1;
+        int r = 0;
+        for (const int keer : {1, 2})
+            try {
+                SchrijfBestandVeilig(pad.string(), "nieuw " + std::to_string(keer), systeem);
+            } catch (const Bestandsfout& f) {
+                r |= f.code() == FoutRechten ? keer : 4;
+            }
+        return r;
+    });
+    EXPECT_EQ(uitkomst, 1);  // the first refused, the second saved
+    EXPECT_EQ(Inhoud(pad), "nieuw 2");
+}
+
+// A write may clear the file's set-user-id bit; the saved file has the old
+// one's mode all the same.
+TEST_F(Rechten, TheSavedFileKeepsItsSetIdBits)
+{
+    const fs::path pad = Klas(0771, false, "map");
+    ASSERT_EQ(::chmod(pad.c_str(), 04660), 0);
+    EXPECT_EQ(OpslaanAls(Eigenaar, pad, "nieuw", 022), 0);
+    EXPECT_EQ(Inhoud(pad), "nieuw");
+    struct stat st {};
+    ASSERT_EQ(::stat(pad.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 04660u);
 }
 
 namespace {
@@ -749,21 +861,6 @@ bool Heeft(const char* programma)
 {
     const std::string opdracht = std::string("command -v ") + programma + " >/dev/null 2>&1";
     return std::system(opdracht.c_str()) == 0;
-}
-
-// Saves as `g` with the umask `masker`: 0, or 1 with the error on stderr.
-int OpslaanAls(const Gebruiker& g, const fs::path& pad, const std::string& inhoud, mode_t masker)
-{
-    return Als(g, [&] {
-        ::umask(masker);
-        try {
-            SchrijfBestandVeilig(pad.string(), inhoud);
-            return 0;
-        } catch (const Bestandsfout& f) {
-            std::fprintf(stderr, "%s\n", f.what());
-            return 1;
-        }
-    });
 }
 
 }  // namespace
@@ -1023,7 +1120,8 @@ TEST_F(Rechten, ALinkIsFollowedOnlyWhereTheKernelsRuleWouldFollowIt)
 namespace {
 
 // Another user, in a process of its own that runs as that user, who tries to
-// open whatever file it is told of: for reading and for writing.
+// open whatever file it is told of: for reading and for writing. What it
+// opened for reading it keeps open, to read from at the end.
 class Gluurder {
 public:
     explicit Gluurder(const Gebruiker& g)
@@ -1039,17 +1137,30 @@ public:
                 ::setresuid(g.uid, g.uid, g.uid) != 0)
                 ::_exit(99);
             std::string pad;
+            std::vector<int> gehouden;
             for (char c; ::read(vraag_[0], &c, 1) == 1;) {
                 if (c != '\0') {
                     pad += c;
                     continue;
                 }
                 char gekregen = 0;
+                if (pad.empty()) {  // how many bytes it reads through what it keeps (at most 127)
+                    for (const int fd : gehouden)
+                        for (char b[64]; gekregen < 127;) {
+                            const ssize_t n = ::read(fd, b, sizeof b);
+                            if (n <= 0)
+                                break;
+                            gekregen = static_cast<char>(std::min<ssize_t>(127, gekregen + n));
+                        }
+                }
                 for (const auto& [vlag, recht] : {std::pair{O_RDONLY, Lezen}, {O_WRONLY, Schrijven}}) {
-                    const int fd = ::open(pad.c_str(), vlag | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+                    const int fd = pad.empty() ? -1 : ::open(pad.c_str(), vlag | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
                     if (fd >= 0) {
                         gekregen = static_cast<char>(gekregen | recht);
-                        ::close(fd);
+                        if (vlag == O_RDONLY)
+                            gehouden.push_back(fd);
+                        else
+                            ::close(fd);
                     }
                 }
                 if (::write(antwoord_[1], &gekregen, 1) != 1)
@@ -1073,11 +1184,22 @@ public:
     // What it could open the file for: Lezen, Schrijven.
     unsigned Opent(const std::string& pad)
     {
+        if (pad.empty())
+            return 8;
         char gekregen = 0;
         if (::write(vraag_[1], pad.c_str(), pad.size() + 1) != static_cast<ssize_t>(pad.size() + 1) ||
             ::read(antwoord_[0], &gekregen, 1) != 1)
             return 8;  // no answer: counted as opened
         return static_cast<unsigned char>(gekregen);
+    }
+    // How many bytes it reads now from each file it opened for reading,
+    // whatever was done with the file since.
+    unsigned Gelezen()
+    {
+        char gelezen = 0;
+        if (::write(vraag_[1], "", 1) != 1 || ::read(antwoord_[0], &gelezen, 1) != 1)
+            return 128;  // no answer: counted as read
+        return static_cast<unsigned char>(gelezen);
     }
 
 private:
@@ -1086,17 +1208,21 @@ private:
 };
 
 // How the file system of a save behaves beyond its real calls: a mount that
-// gives each new file its folder's group (`mapgroep`, -1: the maker's, as
-// the real one gives it), or the class file's attribute names
-// (`namenFout`) or its access list (`lijstFout`) that cannot be read.
+// gives each new file a group of its own (`nieuweGroep`: its folder's, or
+// one a file server chooses; -1: the maker's, as the real one gives it);
+// the class file's attribute names (`namenFout`) or its access list
+// (`lijstFout`) that cannot be read; the new file's access list read
+// through its descriptor, each read failing in turn as `nieuweLijst` says
+// (0: answered), the last answer repeated.
 struct Storing {
-    gid_t mapgroep = static_cast<gid_t>(-1);
+    gid_t nieuweGroep = static_cast<gid_t>(-1);
     int namenFout = 0, lijstFout = 0;
+    std::vector<int> nieuweLijst = {};
 };
 
 // The real calls, as `storing` changes them; at each moment of the
 // temporary file's life before its rename, the Gluurder tries to open it:
-// once made, once written, after each call that gives it rights, just before
+// once made, after each call that gives it rights, once written, just before
 // the rename.
 class Gluurmomenten : public Bestandssysteem {
 public:
@@ -1108,8 +1234,8 @@ public:
         if (fd >= 0 && (vlaggen & O_CREAT)) {
             // A group that cannot be given fails the save: the mount is not
             // what the test says.
-            if (storing_.mapgroep != static_cast<gid_t>(-1) &&
-                Bestandssysteem::fchown(fd, static_cast<uid_t>(-1), storing_.mapgroep) != 0) {
+            if (storing_.nieuweGroep != static_cast<gid_t>(-1) &&
+                Bestandssysteem::fchown(fd, static_cast<uid_t>(-1), storing_.nieuweGroep) != 0) {
                 const int fout = errno;
                 Bestandssysteem::close(fd);
                 Bestandssysteem::unlink(pad);
@@ -1161,6 +1287,16 @@ public:
     {
         return storing_.namenFout ? Faal(storing_.namenFout) : Bestandssysteem::llistxattr(pad, namen, n);
     }
+    ssize_t fgetxattr(int fd, const char* naam, void* waarde, std::size_t n) override
+    {
+        const auto& antwoorden = storing_.nieuweLijst;
+        if (!antwoorden.empty() && std::strcmp(naam, ToegangslijstAttribuut) == 0) {
+            const int fout = antwoorden[std::min(lijstlezingen_++, antwoorden.size() - 1)];
+            if (fout)
+                return Faal(fout);
+        }
+        return Bestandssysteem::fgetxattr(fd, naam, waarde, n);
+    }
     int rename(const char* van, const char* naar) override
     {
         Kijk("before the rename");
@@ -1189,6 +1325,7 @@ private:
     Gluurder& gluurder_;
     Storing storing_;
     std::string tijdelijk_;
+    std::size_t lijstlezingen_ = 0;
 };
 
 // A class file of Eigenaar's in a folder of the saver's choosing, and who
@@ -1204,16 +1341,27 @@ struct Gluurgeval {
     bool standaardlijst;  // the folder's default list gives the user of the access list read and write
     Toegangslijst lijst;  // the file's own, or none
     Storing storing;
-    bool bewaard;  // else refused for the rights, the old file as it was
+    bool bewaard;         // else refused for the rights, the old file as it was
+    std::string geopend;  // the moments it opens the file at (a first one made, which holds nothing)
+    bool leest = false;   // it may read the new bytes through what it opened
 };
+
+Gluurgeval Geopend(Gluurgeval g, std::string geopend, bool leest = false)
+{
+    g.geopend = std::move(geopend);
+    g.leest = leest;
+    return g;
+}
 
 // How the saver names the folder.
 enum class Naam { Eigen, RelatieveKoppeling, AbsoluteKoppeling };
 
 // The file, its folder in `basis` (`nummer` tells it apart), saved through
-// `naam` with the Gluurder looking at every moment: it opens nothing, and the
-// same people may read and write the file as before; a refused save leaves
-// the file as it was, its bytes and rights, and no temporary file.
+// `naam` with the Gluurder looking at every moment: it opens nothing (but
+// where the case says so) and reads nothing through what it opened, and the
+// same people may read and write the file as before. No byte is written
+// before the calls that give the file its rights. A refused save leaves the
+// file as it was, its bytes and rights, and no temporary file.
 void Gluren(const Gluurgeval& g, const fs::path& basis, Naam naam, const std::string& nummer)
 {
     const fs::path map = basis / ("gluur" + nummer);
@@ -1266,16 +1414,26 @@ void Gluren(const Gluurgeval& g, const fs::path& basis, Naam naam, const std::st
         for (const auto& m : systeem.momenten)
             momenten += m + "; ";
         std::fprintf(stderr, "looked at: %s\n", momenten.c_str());
-        if (!systeem.geopend.empty()) {
+        if (systeem.geopend != g.geopend) {
             std::fprintf(stderr, "opened at: %s\n", systeem.geopend.c_str());
             return 1;
         }
         if (fout)
             return fout;
+        // Made, its rights given, written, renamed: nothing gives it rights
+        // once a byte is in it.
         const auto& m = systeem.momenten;
-        return m.size() >= 4 && m.front() == "made" && m[1] == "written" && m.back() == "before the rename" ? 0 : 3;
+        const auto geschreven = std::find(m.begin(), m.end(), "written");
+        return m.size() >= 4 && m.front() == "made" && geschreven != m.end() && geschreven - m.begin() >= 2 &&
+                       std::all_of(geschreven, m.end() - 1, [](const std::string& w) { return w == "written"; }) &&
+                       m.back() == "before the rename"
+                   ? 0
+                   : 3;
     });
     EXPECT_EQ(uitkomst, g.bewaard ? 0 : 4);
+    if (!g.leest) {
+        EXPECT_EQ(gluurder.Gelezen(), 0u);
+    }
     EXPECT_EQ(Inhoud(pad), g.bewaard ? "nieuw" : "oud");
     EXPECT_EQ(Wie(pad), voor);
     EXPECT_EQ(std::distance(fs::directory_iterator(map), fs::directory_iterator()), 1);
@@ -1336,8 +1494,11 @@ const char* const Namen[] = {"its own path", "a relative link", "an absolute lin
 Gluurgeval Sectiemap(Storing storing)
 {
     return {"a mount that gives the folder's group", &Collega, &Docent, Eigenaar.uid, Docenten, 0775, 0660, Gebruikers,
-            false, {}, storing, true};
+            false, {}, storing, true, ""};
 }
+
+// The owner, who is also in the file server's group.
+const Gebruiker Juf{"the owner", Eigenaar.uid, Docenten, {Docenten, Anderen}};
 
 }  // namespace
 
@@ -1348,12 +1509,18 @@ Gluurgeval Sectiemap(Storing storing)
 // folder of another she may write but not list, and by a colleague of the
 // group; a member of the file's group whom the old file's own list keeps
 // out; a teacher of the section whom the class file's group keeps out, where
-// the mount gives each new file the folder's group, the section's. Where the
-// class file's attribute names cannot be listed, the save goes on with its
-// list; where that list cannot be read, it is refused and nothing changes.
-// The saver names the folder by its own path, and through a link of her own
-// to it, relative and absolute. Each save that goes on leaves the same
-// people reading and writing the file as before.
+// the mount gives each new file the folder's group, the section's. Where a
+// file server gives the new file a group of its own, one who is only in
+// that group may open the first file made, which goes unwritten, but reads
+// nothing of the new marks. Where the class file's attribute names cannot
+// be listed, the save goes on with its list; where that list cannot be
+// read, it is refused and nothing changes, also where the new file's list
+// fails once as the old one's did and then answers, fails otherwise, or
+// tells of a list too large or of memory; so is a save whose new list
+// cannot be read back after the bytes were written. The saver names the
+// folder by its own path, and through a link of her own to it, relative
+// and absolute. Each save that goes on leaves the same people reading and
+// writing the file as before.
 TEST_F(Rechten, TheTemporaryFileIsOpenToNoOneTheOldFileKeepsOut)
 {
     if (const std::string waarom = WaaromGeenLijsten(tijdelijk.pad()); !waarom.empty())
@@ -1361,17 +1528,34 @@ TEST_F(Rechten, TheTemporaryFileIsOpenToNoOneTheOldFileKeepsOut)
     // The owner saves a file whose own list keeps a member of its group out.
     const auto eigenLijst = [](std::string wat, Storing storing, bool bewaard) {
         return Gluurgeval{std::move(wat), &Eigenaar, &Collega, Eigenaar.uid, Docenten, 0771, 0660, Docenten, false,
-                          Lijst(Rw, Rw, 0, {{R::Gebruiker, 0, Collega.uid}}, Rw), storing, bewaard};
+                          Lijst(Rw, Rw, 0, {{R::Gebruiker, 0, Collega.uid}}, Rw), storing, bewaard, ""};
     };
     std::vector<Gluurgeval> gevallen = {
         {"the folder's default list, saved by the owner", &Eigenaar, &Lijstgebruiker, Eigenaar.uid, Docenten, 0771,
-         0640, Docenten, true, {}, {}, true},
+         0640, Docenten, true, {}, {}, true, ""},
         {"the folder's default list, saved by the owner, who may not list it", &Eigenaar, &Lijstgebruiker, 0, Docenten,
-         0731, 0640, Docenten, true, {}, {}, true},
+         0731, 0640, Docenten, true, {}, {}, true, ""},
         {"the folder's default list, saved by a colleague", &Collega, &Lijstgebruiker, Eigenaar.uid, Docenten, 0771,
-         0660, Docenten, true, {}, {}, true},
+         0660, Docenten, true, {}, {}, true, ""},
         eigenLijst("the file's own list keeps a member of its group out", {}, true),
-        Sectiemap({.mapgroep = Docenten}),
+        Sectiemap({.nieuweGroep = Docenten}),
+        {"a file server gives the new file its own group", &Juf, &Buitenstaander, Eigenaar.uid, Docenten, 02775, 0640,
+         Docenten, false, {}, {.nieuweGroep = Anderen}, true, "made (4); "},
+        // Where every read fails as the old file's did, the file system
+        // keeps no list as far as a save can tell: the new file grants what
+        // its mode gives, to those the hidden list kept out too, until a
+        // read answers. It answers before a byte is written; or only after
+        // (a while no save can tell from a file system without lists).
+        // Either way, refused.
+        Geopend(eigenLijst("its list cannot be read, the new file's fails so once, then answers",
+                           {.lijstFout = EIO, .nieuweLijst = {EIO, 0}}, false),
+                "fchmod (6); "),
+        Geopend(eigenLijst("its list cannot be read, the new file's fails so until it is written",
+                           {.lijstFout = EIO, .nieuweLijst = {EIO, EIO, 0}}, false),
+                "fchmod (6); written (6); ", true),
+        eigenLijst("its list cannot be read, the new file's fails otherwise",
+                   {.lijstFout = EIO, .nieuweLijst = {EACCES}}, false),
+        eigenLijst("the new file's list cannot be read back once written", {.nieuweLijst = {0, EIO}}, false),
     };
     for (const int fout : {EIO, ENOMEM, E2BIG}) {
         const std::string wat = std::string(", ") + std::strerror(fout);
@@ -1379,6 +1563,9 @@ TEST_F(Rechten, TheTemporaryFileIsOpenToNoOneTheOldFileKeepsOut)
         gevallen.push_back(eigenLijst("its list cannot be read" + wat, {.lijstFout = fout}, false));
         gevallen.push_back(eigenLijst("neither" + wat, {.namenFout = fout, .lijstFout = fout}, false));
     }
+    for (const int fout : {ENOMEM, E2BIG, ERANGE})
+        gevallen.push_back(eigenLijst(std::string("neither list can be read, ") + std::strerror(fout),
+                                      {.lijstFout = fout, .nieuweLijst = {fout}}, false));
     int n = 0;
     for (const auto& g : gevallen)
         for (const Naam naam : {Naam::Eigen, Naam::RelatieveKoppeling, Naam::AbsoluteKoppeling}) {
