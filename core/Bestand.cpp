@@ -394,13 +394,19 @@ public:
     void Opnieuw(mode_t modus)
     {
         Weg();
-        Procesmerk zelfde;
-        std::uint64_t uniek = 0;
-        EigenMerkEnUniek(systeem_, zelfde, uniek);
-        Maak(uniek, modus);
+        Maak(NieuwUniek(), modus);
     }
 
 private:
+    // A part of a name that no other save of this process draws.
+    std::uint64_t NieuwUniek()
+    {
+        Procesmerk zelfde;
+        std::uint64_t uniek = 0;
+        EigenMerkEnUniek(systeem_, zelfde, uniek);
+        return uniek;
+    }
+
     void Maak(std::uint64_t uniek, mode_t modus)
     {
         for (int poging = 0;; ++poging) {
@@ -415,8 +421,7 @@ private:
             // and another part is drawn.
             if (errno != EEXIST || poging == 99)
                 MapFout(errno, pad_);
-            Procesmerk zelfde;
-            EigenMerkEnUniek(systeem_, zelfde, uniek);
+            uniek = NieuwUniek();
         }
     }
 

@@ -334,11 +334,10 @@ int Rechtenovername::Overnemen(int fd, const struct stat& nieuw)
         const int fout = oudeLijstFout_;
         if (fout == 0 || fout == ENOMEM || fout == E2BIG || fout == ERANGE)
             return -1;
-        errno = 0;
-        if (Waarde([&](void* b, std::size_t n) { return systeem_.fgetxattr(fd, ToegangslijstAttribuut, b, n); }) ||
-            errno != fout)
-            return -1;
         blind_ = fout;
+        std::optional<std::string> proef;
+        if (!NieuweLijst(fd, proef))
+            return -1;
     }
 
     // Every call that gives the new file something of the old one's is a

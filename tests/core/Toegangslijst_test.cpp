@@ -1152,15 +1152,16 @@ public:
                                 break;
                             gekregen = static_cast<char>(std::min<ssize_t>(127, gekregen + n));
                         }
-                }
-                for (const auto& [vlag, recht] : {std::pair{O_RDONLY, Lezen}, {O_WRONLY, Schrijven}}) {
-                    const int fd = pad.empty() ? -1 : ::open(pad.c_str(), vlag | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-                    if (fd >= 0) {
-                        gekregen = static_cast<char>(gekregen | recht);
-                        if (vlag == O_RDONLY)
-                            gehouden.push_back(fd);
-                        else
-                            ::close(fd);
+                } else {
+                    for (const auto& [vlag, recht] : {std::pair{O_RDONLY, Lezen}, {O_WRONLY, Schrijven}}) {
+                        const int fd = ::open(pad.c_str(), vlag | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+                        if (fd >= 0) {
+                            gekregen = static_cast<char>(gekregen | recht);
+                            if (vlag == O_RDONLY)
+                                gehouden.push_back(fd);
+                            else
+                                ::close(fd);
+                        }
                     }
                 }
                 if (::write(antwoord_[1], &gekregen, 1) != 1)
