@@ -538,13 +538,17 @@ void SchrijfBestandVeilig(const std::string& pad, const std::string& inhoud, Bes
 
     if (vervangt) {
         // Only the file made can show its group: a file server may choose
-        // one of its own, whatever the folder says. One that would open it
-        // to another group is made again, unwritten, with the group given
-        // nothing; whoever opened the first holds an empty file.
-        if (nieuw.st_gid != oud.st_gid && (nieuw.st_mode & 070)) {
-            tijdelijk.Opnieuw(aanmaakmodus(true));
-            if (systeem.fstat(tijdelijk.fd(), &nieuw) != 0)
-                tijdelijk.Mislukt(errno);
+        // one of its own, whatever the folder says. Its group and its others
+        // (where the old group now falls) get no more than a file made for a
+        // group of the server's choosing; else it is made again, unwritten,
+        // so; whoever opened the first holds an empty file.
+        if (nieuw.st_gid != oud.st_gid) {
+            const mode_t andere = aanmaakmodus(true);
+            if (nieuw.st_mode & 077 & ~andere) {
+                tijdelijk.Opnieuw(andere);
+                if (systeem.fstat(tijdelijk.fd(), &nieuw) != 0)
+                    tijdelijk.Mislukt(errno);
+            }
         }
         // No byte is written before the file grants no more than the old
         // one: a save refused on its rights leaves no marks behind, also

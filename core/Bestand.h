@@ -38,18 +38,22 @@ public:
 //
 // The new file gets who may read and write the old one (Rechtenovername,
 // core/Rechtenovername.h): it is made with the old file's bits where they
-// open it to no one new (made again, unwritten, with its group given nothing
-// where it shows a group of the file server's choosing), then given the old
-// owner, group, access list, mode and attributes where the file system lets
-// it; what counts is what the new file then grants, never which call failed.
-// No byte is written into it before: where it grants others than the old one
-// did and an access list cannot make it the same, the save is refused
-// (FoutRechten), the old file stays and the temporary file, also one that
-// cannot be removed, holds none. A new file is made with the usual
-// permissions (0644 less the umask). A folder that lets no file be made in
-// it, or that keeps another's file in its place (sticky), is refused with
-// FoutMapVervangen: before anything is written where its rights already show
-// it, else when it refuses the make or the rename.
+// open it to no one new (made again, unwritten, where it shows a group of
+// the file server's choosing and gives its group or its others more than a
+// file made for such a group may: its group nothing, its others no more
+// than anyone the old file names), then given the old owner, group, access
+// list, mode and attributes where the file system lets it; what counts is
+// what the new file then grants, never which call failed. No byte is
+// written into it before: where it grants others than the old one did and
+// an access list cannot make it the same, the save is refused (FoutRechten),
+// the old file stays and the temporary file, also one that cannot be
+// removed, holds none. Where no access list can be read, the bytes are
+// written while it grants no one but its owner anything; it gets its mode
+// only after a read of its list then still fails so. A new file is made
+// with the usual permissions (0644 less the umask). A folder that lets no
+// file be made in it, or that keeps another's file in its place (sticky), is
+// refused with FoutMapVervangen: before anything is written where its rights
+// already show it, else when it refuses the make or the rename.
 //
 // Any number of saves, of this machine or others sharing the folder, may
 // write one file at the same moment: each writes a temporary file of a name

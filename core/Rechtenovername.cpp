@@ -57,28 +57,43 @@ bool Groepslid(uid_t gebruiker, gid_t groep)
     return std::find(groepen.begin(), groepen.begin() + n, groep) != groepen.begin() + n;
 }
 
+// Whether a failed read tells of a value that is there (too large) or of
+// the machine (memory), never of a file system that keeps none.
+bool ToontWaarde(int fout) { return fout == ERANGE || fout == E2BIG || fout == ENOMEM; }
+
 // An attribute's value, or a list of names each ended by a NUL byte, as
 // `lees(buffer, size)` reads it; nullopt where there is none or it cannot be
 // read, whatever the reason: a file system that keeps no attributes answers
-// anything from ENODATA to EIO.
+// anything from ENODATA to EIO. errno is then the last failure, unless one
+// before it told of a value that is there: that one.
 template <class Lees>
 std::optional<std::string> Waarde(Lees lees)
 {
     std::string waarde(256, '\0');
+    int getoond = 0;
+    const auto mislukt = [&] {
+        if (!getoond && ToontWaarde(errno))
+            getoond = errno;
+    };
     for (int poging = 0; poging < 4; ++poging) {
         const ssize_t n = lees(waarde.data(), waarde.size());
         if (n >= 0) {
             waarde.resize(static_cast<std::size_t>(n));
             return waarde;
         }
+        mislukt();
         if (errno != ERANGE)
             break;
         // Larger than the buffer: ask its size.
         const ssize_t nodig = lees(nullptr, 0);
-        if (nodig < 0)
+        if (nodig < 0) {
+            mislukt();
             break;
+        }
         waarde.resize(static_cast<std::size_t>(nodig) + 1);
     }
+    if (getoond)
+        errno = getoond;
     return std::nullopt;
 }
 
@@ -185,6 +200,8 @@ std::shared_ptr<const Bestandssysteem::Proceskennis> DitProces(Bestandssysteem& 
     return kennis;
 }
 
+bool IsMasker(const Toegangsregel& r) { return r.soort == Toegangsregel::Masker; }
+
 // Who may do what with a file: its owner, its group and its access list,
 // whose owner, group class and other entries are the mode's bits.
 struct Rechtenbeeld {
@@ -197,8 +214,7 @@ Rechtenbeeld Beeld(const struct stat& st, const std::optional<std::string>& byte
 {
     const auto gelezen = bytes ? ToegangslijstUit(*bytes) : std::nullopt;
     Toegangslijst lijst = gelezen ? *gelezen : ToegangslijstVan(st.st_mode);
-    const bool heeftMasker = std::any_of(lijst.begin(), lijst.end(),
-                                         [](const Toegangsregel& r) { return r.soort == Toegangsregel::Masker; });
+    const bool heeftMasker = std::any_of(lijst.begin(), lijst.end(), IsMasker);
     for (Toegangsregel& r : lijst)
         if (r.soort == Toegangsregel::Eigenaar)
             r.rechten = static_cast<std::uint16_t>((st.st_mode >> 6) & 7);
@@ -286,8 +302,7 @@ Toegangslijst ZonderOnbekenden(Toegangslijst lijst, const Idkaart& gebruikerskaa
         return (r.soort == Toegangsregel::Gebruiker && gebruikerskaart.Onbekend(r.id)) ||
                (r.soort == Toegangsregel::Groep && groepskaart.Onbekend(r.id));
     });
-    const auto maskerregel = std::find_if(lijst.begin(), lijst.end(),
-                                          [](const Toegangsregel& r) { return r.soort == Toegangsregel::Masker; });
+    const auto maskerregel = std::find_if(lijst.begin(), lijst.end(), IsMasker);
     const bool benoemd = std::any_of(lijst.begin(), lijst.end(), [](const Toegangsregel& r) {
         return r.soort == Toegangsregel::Gebruiker || r.soort == Toegangsregel::Groep;
     });
@@ -332,7 +347,7 @@ int Rechtenovername::Overnemen(int fd, const struct stat& nieuw)
     // a list that is there (too large) or of the machine.
     if (!oudeLijstGelezen_) {
         const int fout = oudeLijstFout_;
-        if (fout == 0 || fout == ENOMEM || fout == E2BIG || fout == ERANGE)
+        if (fout == 0 || ToontWaarde(fout))
             return -1;
         blind_ = fout;
         std::optional<std::string> proef;
@@ -377,15 +392,50 @@ int Rechtenovername::Overnemen(int fd, const struct stat& nieuw)
     if (AlleenModus(gewenst)) {
         systeem_.fremovexattr(fd, ToegangslijstAttribuut);  // also one the folder's default list gave
     } else {
-        const std::string bytes = Toegangsbytes(gewenst);
+        // Where no list can be read, its mask and others let no one in
+        // until the file gets its mode (below).
+        Toegangslijst gezet = gewenst;
+        if (blind_)
+            for (Toegangsregel& r : gezet)
+                if (IsMasker(r) || r.soort == Toegangsregel::Overig)
+                    r.rechten = 0;
+        const std::string bytes = Toegangsbytes(gezet);
         systeem_.fsetxattr(fd, ToegangslijstAttribuut, bytes.data(), bytes.size(), 0);
     }
 
     // The list's mode; where the file system keeps no list, the old mode
-    // may say the same on its own. A list on the new file that cannot be
-    // read back may grant anyone anything.
-    const mode_t modi[] = {Modusbits(gewenst) | (oud_.st_mode & 07000), oud_.st_mode & 07777};
-    for (const mode_t modus : modi) {
+    // may say the same on its own.
+    modi_[0] = Modusbits(gewenst) | (oud_.st_mode & 07000);
+    modi_[1] = oud_.st_mode & 07777;
+    if (!blind_)
+        return ModusGeven(fd);
+
+    // No list can be read: the old file's may keep out someone the mode lets
+    // in, and one the file system answers after all may grant anyone
+    // anything. Until the bytes are written and its list still cannot be
+    // read, the file grants no one but its owner anything; where the file
+    // system keeps a mode of its own, it is judged as it shows.
+    systeem_.fchmod(fd, modi_[0] & 0700);
+    if (systeem_.fstat(fd, &st) != 0)
+        return errno;
+    std::optional<std::string> teruggelezen;
+    if (!NieuweLijst(fd, teruggelezen))
+        return -1;
+    if ((st.st_mode & 077) == 0) {
+        uitgesteld_ = true;
+        return 0;
+    }
+    beoordeeld_ = st.st_mode & 07777;
+    return Gelijk(was, Beeld(st, teruggelezen), eigen_, *proces_) ? 0 : -1;
+}
+
+int Rechtenovername::ModusGeven(int fd)
+{
+    // A list on the new file that cannot be read back may grant anyone
+    // anything.
+    const Rechtenbeeld was = Beeld(oud_, oudeLijst_);
+    struct stat st {};
+    for (const mode_t modus : modi_) {
         systeem_.fchmod(fd, modus);
         if (systeem_.fstat(fd, &st) != 0)
             return errno;
@@ -396,7 +446,7 @@ int Rechtenovername::Overnemen(int fd, const struct stat& nieuw)
             beoordeeld_ = st.st_mode & 07777;
             return 0;
         }
-        if (modi[1] == modi[0])
+        if (modi_[1] == modi_[0])
             break;
     }
     return -1;
@@ -404,6 +454,15 @@ int Rechtenovername::Overnemen(int fd, const struct stat& nieuw)
 
 int Rechtenovername::Nagaan(int fd)
 {
+    // Where no list could be read, the file gets its mode only now, and
+    // only while a read of its list after the write still fails so: one
+    // that answers refuses the save, the marks shown to no one.
+    if (uitgesteld_) {
+        std::optional<std::string> teruggelezen;
+        if (!NieuweLijst(fd, teruggelezen))
+            return -1;
+        return ModusGeven(fd);
+    }
     struct stat st {};
     if (systeem_.fstat(fd, &st) != 0)
         return errno;
@@ -436,8 +495,7 @@ mode_t Rechtenovername::Aanmaakmodus(const std::string& map, int mapfd, const st
     if (!oudeLijstGelezen_ || !LijstLezen(mapLezen, standaard))
         return eigenaarsbits;
     const Rechtenbeeld was = Beeld(oud_, oudeLijst_);
-    const auto maskerregel = std::find_if(was.lijst.begin(), was.lijst.end(),
-                                          [](const Toegangsregel& r) { return r.soort == Toegangsregel::Masker; });
+    const auto maskerregel = std::find_if(was.lijst.begin(), was.lijst.end(), IsMasker);
     const unsigned maskerrecht = maskerregel != was.lijst.end() ? maskerregel->rechten : 7;
 
     // Until the new file has the old one's rights, each but the saver falls

@@ -49,23 +49,31 @@ public:
     //
     // Where the old file's list could not be read, -1 too; unless every read
     // of the new file's list fails with that same error (the file system
-    // answers so for every file and shows no list of any; never where the
-    // failure tells of a list too large, or of memory): one that is answered
-    // or fails otherwise refuses the save, here or in Nagaan. Its other
-    // attributes that cannot be listed or read are not copied, and decide
-    // nothing. An id this process's user namespace does not map names no one
-    // who could be given rights here and is left out.
+    // answers so for every file and shows no list of any; never where a
+    // read of either list met a list too large, or a lack of memory, at any
+    // step): one that is answered or fails otherwise refuses the save, here
+    // or in Nagaan. The new file then grants no one but its owner anything
+    // until Nagaan gives it its mode; where the file system keeps a mode of
+    // its own, it is judged as it shows. Its other attributes that cannot be
+    // listed or read are not copied, and decide nothing. An id this
+    // process's user namespace does not map names no one who could be given
+    // rights here and is left out.
     int Overnemen(int fd, const struct stat& nieuw);
 
     // After the bytes were written: the new file judged again as Overnemen
     // judged it (0, -1, or the errno of an fstat that fails). A write may
-    // clear set-id bits: the mode judged is given back first.
+    // clear set-id bits: the mode judged is given back first. Where no list
+    // could be read, the file gets its mode only now, after a read of its
+    // list that still fails so.
     int Nagaan(int fd);
 
 private:
     // The new file's access list, read back, in `bytes`; false where the
     // save cannot go on with what it read.
     bool NieuweLijst(int fd, std::optional<std::string>& bytes) const;
+    // Gives the new file the modes of `modi_` in turn, each judged as
+    // Overnemen judges the file, until one grants what the old one did.
+    int ModusGeven(int fd);
 
     Bestandssysteem& systeem_;
     const std::string doel_;
@@ -77,4 +85,6 @@ private:
     unsigned eigen_ = 0;     // what the saver may do with the old file, as the kernel says
     std::shared_ptr<const Bestandssysteem::Proceskennis> proces_;
     mode_t beoordeeld_ = 0;  // the mode the new file was judged with
+    mode_t modi_[2] = {};    // to give it: the list's mode, else the old one
+    bool uitgesteld_ = false;  // its mode follows the write
 };

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <grp.h>
 #include <map>
+#include <memory>
 #include <sched.h>
 #include <sys/prctl.h>
 #include <sys/mount.h>
@@ -892,14 +893,16 @@ TEST_F(Rechten, ASaveThroughAMountThatKeepsNoRightsGoesOn)
         mode_t mapmodus;
         mode_t masker;
         bool meteen;  // the folder behind the mount holds the bytes at once
+        bool getoond;  // the saved file shows the owner, group and mode the old one showed
     } gevallen[] = {
-        {"rclone", "rclone", {"--config", "/dev/null"}, &Root, 0, 0, 0644, 0777, 022, true},
+        {"rclone", "rclone", {"--config", "/dev/null"}, &Root, 0, 0, 0644, 0777, 022, true, true},
         {"rclone with a write cache", "rclone", {"--config", "/dev/null", "--vfs-cache-mode", "writes"}, &Root, 0, 0,
-         0644, 0777, 022, false},
+         0644, 0777, 022, false, true},
+        // Only the others' bits say who had what: the colleague's file.
         {"bindfs --xattr-none", "bindfs", {"--xattr-none"}, &Collega, Buitenstaander.uid, Anderen, 0666, 0777, 022,
-         true},
+         true, false},
         {"bindfs --force-user", "bindfs", {"--force-user=" + std::to_string(Eigenaar.uid)}, &Collega, Eigenaar.uid,
-         Docenten, 0660, 02777, 002, true},
+         Docenten, 0660, 02777, 002, true, true},
     };
     int n = 0;
     std::string nietGeprobeerd;
@@ -931,8 +934,16 @@ TEST_F(Rechten, ASaveThroughAMountThatKeepsNoRightsGoesOn)
                 nietGeprobeerd += std::string(" ") + g.wat + " (no mount);";
                 continue;
             }
+            struct stat voor {}, na {};
+            ASSERT_EQ(::stat((op / "klas.vlk").c_str(), &voor), 0);
             EXPECT_EQ(OpslaanAls(*g.opslaander, op / "klas.vlk", "nieuw", g.masker), 0);
             EXPECT_EQ(Inhoud(op / "klas.vlk"), "nieuw");
+            ASSERT_EQ(::stat((op / "klas.vlk").c_str(), &na), 0);
+            if (g.getoond) {
+                EXPECT_EQ(na.st_uid, voor.st_uid);
+                EXPECT_EQ(na.st_gid, voor.st_gid);
+                EXPECT_EQ(na.st_mode, voor.st_mode);
+            }
         }
         if (g.meteen) {
             EXPECT_EQ(Inhoud(map / "klas.vlk"), "nieuw");
@@ -1124,15 +1135,18 @@ namespace {
 // opened for reading it keeps open, to read from at the end.
 class Gluurder {
 public:
-    explicit Gluurder(const Gebruiker& g)
+    explicit Gluurder(const Gebruiker& g) : wie(g.wie)
     {
         if (::pipe(vraag_) != 0 || ::pipe(antwoord_) != 0)
             throw std::runtime_error("no pipe");
         std::fflush(nullptr);
         pid_ = ::fork();
         if (pid_ == 0) {
-            ::close(vraag_[1]);
-            ::close(antwoord_[0]);
+            // Nothing but its own pipes: another Gluurder's, kept open here,
+            // would never let that one end.
+            for (int fd = 3; fd < 1024; ++fd)
+                if (fd != vraag_[0] && fd != antwoord_[1])
+                    ::close(fd);
             if (::setgroups(g.groepen.size(), g.groepen.data()) != 0 || ::setresgid(g.gid, g.gid, g.gid) != 0 ||
                 ::setresuid(g.uid, g.uid, g.uid) != 0)
                 ::_exit(99);
@@ -1203,6 +1217,8 @@ public:
         return static_cast<unsigned char>(gelezen);
     }
 
+    const std::string wie;
+
 private:
     int vraag_[2] = {-1, -1}, antwoord_[2] = {-1, -1};
     pid_t pid_ = -1;
@@ -1211,23 +1227,35 @@ private:
 // How the file system of a save behaves beyond its real calls: a mount that
 // gives each new file a group of its own (`nieuweGroep`: its folder's, or
 // one a file server chooses; -1: the maker's, as the real one gives it);
-// the class file's attribute names (`namenFout`) or its access list
-// (`lijstFout`) that cannot be read; the new file's access list read
-// through its descriptor, each read failing in turn as `nieuweLijst` says
-// (0: answered), the last answer repeated.
+// the class file's attribute names (`namenFout`) that cannot be read; its
+// access list read by name and the new file's read through its descriptor,
+// each read failing in turn as `oudeLijst` and `nieuweLijst` say (0:
+// answered), the last answer repeated; and every read of the new file's
+// list failing with `leeg` while nothing is written in it.
 struct Storing {
     gid_t nieuweGroep = static_cast<gid_t>(-1);
-    int namenFout = 0, lijstFout = 0;
-    std::vector<int> nieuweLijst = {};
+    int namenFout = 0;
+    std::vector<int> oudeLijst = {}, nieuweLijst = {};
+    int leeg = 0;
 };
 
 // The real calls, as `storing` changes them; at each moment of the
-// temporary file's life before its rename, the Gluurder tries to open it:
+// temporary file's life before its rename, each Gluurder tries to open it:
 // once made, after each call that gives it rights, once written, just before
-// the rename.
+// the rename. What it could open beyond what the old file gave it (`mag`) is
+// noted, but at the first file made where its group is not the old one's
+// (`oudeGroep`): that group is the file server's choice, known only once
+// the file is there.
 class Gluurmomenten : public Bestandssysteem {
 public:
-    Gluurmomenten(Gluurder& gluurder, Storing storing) : gluurder_(gluurder), storing_(storing) {}
+    struct Toeziener {
+        Gluurder* gluurder;
+        unsigned mag;  // Lezen | Schrijven
+    };
+    Gluurmomenten(std::vector<Toeziener> toezieners, Storing storing, gid_t oudeGroep)
+        : toezieners_(std::move(toezieners)), storing_(std::move(storing)), oudeGroep_(oudeGroep)
+    {
+    }
 
     int open(const char* pad, int vlaggen, mode_t modus) override
     {
@@ -1243,14 +1271,18 @@ public:
                 errno = fout;
                 return -1;
             }
+            const bool eerste = momenten.empty();
+            struct stat st {};
+            const bool andereGroep = Bestandssysteem::fstat(fd, &st) == 0 && st.st_gid != oudeGroep_;
             tijdelijk_ = pad;
-            Kijk("made");
+            Kijk(eerste ? "made" : "made again", eerste && andereGroep);
         }
         return fd;
     }
     ssize_t write(int fd, const void* data, std::size_t n) override
     {
         const ssize_t r = Bestandssysteem::write(fd, data, n);
+        geschreven_ = true;
         Kijk("written");
         return r;
     }
@@ -1280,8 +1312,9 @@ public:
     }
     ssize_t lgetxattr(const char* pad, const char* naam, void* waarde, std::size_t n) override
     {
-        if (storing_.lijstFout && std::strcmp(naam, ToegangslijstAttribuut) == 0)
-            return Faal(storing_.lijstFout);
+        if (std::strcmp(naam, ToegangslijstAttribuut) == 0)
+            if (const int fout = Beurt(storing_.oudeLijst, oudeLezingen_))
+                return Faal(fout);
         return Bestandssysteem::lgetxattr(pad, naam, waarde, n);
     }
     ssize_t llistxattr(const char* pad, char* namen, std::size_t n) override
@@ -1290,10 +1323,10 @@ public:
     }
     ssize_t fgetxattr(int fd, const char* naam, void* waarde, std::size_t n) override
     {
-        const auto& antwoorden = storing_.nieuweLijst;
-        if (!antwoorden.empty() && std::strcmp(naam, ToegangslijstAttribuut) == 0) {
-            const int fout = antwoorden[std::min(lijstlezingen_++, antwoorden.size() - 1)];
-            if (fout)
+        if (std::strcmp(naam, ToegangslijstAttribuut) == 0) {
+            if (storing_.leeg && !geschreven_)
+                return Faal(storing_.leeg);
+            if (const int fout = Beurt(storing_.nieuweLijst, nieuweLezingen_))
                 return Faal(fout);
         }
         return Bestandssysteem::fgetxattr(fd, naam, waarde, n);
@@ -1306,16 +1339,23 @@ public:
     }
 
     std::vector<std::string> momenten;  // each moment looked at
-    std::string geopend;                // each moment the file was opened at
+    std::string geopend;                // each moment the file was opened at beyond the old rights, by whom
 
 private:
-    void Kijk(const std::string& moment)
+    void Kijk(const std::string& moment, bool vrij = false)
     {
         if (tijdelijk_.empty())
             return;
         momenten.push_back(moment);
-        if (const unsigned r = gluurder_.Opent(tijdelijk_))
-            geopend += moment + " (" + std::to_string(r) + "); ";
+        for (const Toeziener& t : toezieners_)
+            if (const unsigned r = t.gluurder->Opent(tijdelijk_) & ~t.mag; r && !vrij)
+                geopend += moment + ": " + t.gluurder->wie + " (" + std::to_string(r) + "); ";
+    }
+    // The failure of this read of a list: the next of `antwoorden`, the last
+    // one repeated; 0 where it answers.
+    static int Beurt(const std::vector<int>& antwoorden, std::size_t& lezingen)
+    {
+        return antwoorden.empty() ? 0 : antwoorden[std::min(lezingen++, antwoorden.size() - 1)];
     }
     static int Faal(int fout)
     {
@@ -1323,14 +1363,16 @@ private:
         return -1;
     }
 
-    Gluurder& gluurder_;
+    std::vector<Toeziener> toezieners_;
     Storing storing_;
+    gid_t oudeGroep_;
     std::string tijdelijk_;
-    std::size_t lijstlezingen_ = 0;
+    std::size_t oudeLezingen_ = 0, nieuweLezingen_ = 0;
+    bool geschreven_ = false;
 };
 
-// A class file of Eigenaar's in a folder of the saver's choosing, and who
-// must never open the new bytes before they are in its place.
+// A class file of Eigenaar's in a folder of the saver's choosing, and the
+// one it keeps out (none: the case keeps no one out).
 struct Gluurgeval {
     std::string wat;
     const Gebruiker* opslaander;
@@ -1342,27 +1384,21 @@ struct Gluurgeval {
     bool standaardlijst;  // the folder's default list gives the user of the access list read and write
     Toegangslijst lijst;  // the file's own, or none
     Storing storing;
-    bool bewaard;         // else refused for the rights, the old file as it was
-    std::string geopend;  // the moments it opens the file at (a first one made, which holds nothing)
-    bool leest = false;   // it may read the new bytes through what it opened
+    bool bewaard;  // else refused for the rights, the old file as it was
 };
-
-Gluurgeval Geopend(Gluurgeval g, std::string geopend, bool leest = false)
-{
-    g.geopend = std::move(geopend);
-    g.leest = leest;
-    return g;
-}
 
 // How the saver names the folder.
 enum class Naam { Eigen, RelatieveKoppeling, AbsoluteKoppeling };
 
 // The file, its folder in `basis` (`nummer` tells it apart), saved through
-// `naam` with the Gluurder looking at every moment: it opens nothing (but
-// where the case says so) and reads nothing through what it opened, and the
-// same people may read and write the file as before. No byte is written
-// before the calls that give the file its rights. A refused save leaves the
-// file as it was, its bytes and rights, and no temporary file.
+// `naam` with everyone but the saver looking at every moment: no one opens
+// it for more than the old file gave them (but the first file made with a
+// group of the file server's choosing, which goes unwritten), no one reads a
+// byte of it the old file did not let them read, and the same people may
+// read and write the file as before. No byte is written before the calls
+// that give the file its rights; where no access list can be read, the mode
+// follows the write. A refused save leaves the file as it was, its bytes and
+// rights, and no temporary file.
 void Gluren(const Gluurgeval& g, const fs::path& basis, Naam naam, const std::string& nummer)
 {
     const fs::path map = basis / ("gluur" + nummer);
@@ -1389,19 +1425,27 @@ void Gluren(const Gluurgeval& g, const fs::path& basis, Naam naam, const std::st
         ASSERT_EQ(::setxattr(pad.c_str(), ToegangslijstAttribuut, b.data(), b.size(), 0), 0);
     }
     const auto voor = Wie(pad);
-    ASSERT_EQ(voor.at(g.buitengesloten->wie), 0u);
+    if (g.buitengesloten) {
+        ASSERT_EQ(voor.at(g.buitengesloten->wie), 0u);
+    }
     struct stat was {};
     ASSERT_EQ(::stat(pad.c_str(), &was), 0);
     char lijst[256];
     const ssize_t lengte = ::getxattr(pad.c_str(), ToegangslijstAttribuut, lijst, sizeof lijst);
     const std::string lijstWas = lengte > 0 ? std::string(lijst, static_cast<std::size_t>(lengte)) : "";
 
-    Gluurder gluurder(*g.buitengesloten);
+    std::vector<std::unique_ptr<Gluurder>> gluurders;
+    std::vector<Gluurmomenten::Toeziener> toezieners;
+    for (const Gebruiker* w : Iedereen)
+        if (w->uid != g.opslaander->uid) {
+            gluurders.push_back(std::make_unique<Gluurder>(*w));
+            toezieners.push_back({gluurders.back().get(), voor.at(w->wie)});
+        }
     // 0 saved and never opened, 1 opened at some moment, 2 the save failed,
     // 3 a moment not looked at, 4 refused for the rights and never opened
     const int uitkomst = Als(*g.opslaander, [&] {
         ::umask(022);
-        Gluurmomenten systeem(gluurder, g.storing);
+        Gluurmomenten systeem(toezieners, g.storing, was.st_gid);
         int fout = 0;
         try {
             SchrijfBestandVeilig((via / "klas.vlk").string(), "nieuw", systeem);
@@ -1415,26 +1459,28 @@ void Gluren(const Gluurgeval& g, const fs::path& basis, Naam naam, const std::st
         for (const auto& m : systeem.momenten)
             momenten += m + "; ";
         std::fprintf(stderr, "looked at: %s\n", momenten.c_str());
-        if (systeem.geopend != g.geopend) {
+        if (!systeem.geopend.empty()) {
             std::fprintf(stderr, "opened at: %s\n", systeem.geopend.c_str());
             return 1;
         }
         if (fout)
             return fout;
         // Made, its rights given, written, renamed: nothing gives it rights
-        // once a byte is in it.
+        // once a byte is in it, but its mode where no list can be read.
+        const bool modusNa = !g.storing.oudeLijst.empty();
+        const auto na = [&](const std::string& w) { return w == "written" || (modusNa && w == "fchmod"); };
         const auto& m = systeem.momenten;
         const auto geschreven = std::find(m.begin(), m.end(), "written");
         return m.size() >= 4 && m.front() == "made" && geschreven != m.end() && geschreven - m.begin() >= 2 &&
-                       std::all_of(geschreven, m.end() - 1, [](const std::string& w) { return w == "written"; }) &&
-                       m.back() == "before the rename"
+                       std::all_of(geschreven, m.end() - 1, na) && m.back() == "before the rename"
                    ? 0
                    : 3;
     });
     EXPECT_EQ(uitkomst, g.bewaard ? 0 : 4);
-    if (!g.leest) {
-        EXPECT_EQ(gluurder.Gelezen(), 0u);
-    }
+    for (const auto& t : toezieners)
+        if (!(t.mag & Lezen)) {
+            EXPECT_EQ(t.gluurder->Gelezen(), 0u) << t.gluurder->wie;
+        }
     EXPECT_EQ(Inhoud(pad), g.bewaard ? "nieuw" : "oud");
     EXPECT_EQ(Wie(pad), voor);
     EXPECT_EQ(std::distance(fs::directory_iterator(map), fs::directory_iterator()), 1);
@@ -1495,11 +1541,12 @@ const char* const Namen[] = {"its own path", "a relative link", "an absolute lin
 Gluurgeval Sectiemap(Storing storing)
 {
     return {"a mount that gives the folder's group", &Collega, &Docent, Eigenaar.uid, Docenten, 0775, 0660, Gebruikers,
-            false, {}, storing, true, ""};
+            false, {}, storing, true};
 }
 
-// The owner, who is also in the file server's group.
-const Gebruiker Juf{"the owner", Eigenaar.uid, Docenten, {Docenten, Anderen}};
+// The owner, whose own group is another than her file's, and who is also in
+// the file server's group.
+const Gebruiker Juf{"the owner", Eigenaar.uid, Gebruikers, {Gebruikers, Docenten, Anderen}};
 
 }  // namespace
 
@@ -1516,12 +1563,14 @@ const Gebruiker Juf{"the owner", Eigenaar.uid, Docenten, {Docenten, Anderen}};
 // nothing of the new marks. Where the class file's attribute names cannot
 // be listed, the save goes on with its list; where that list cannot be
 // read, it is refused and nothing changes, also where the new file's list
-// fails once as the old one's did and then answers, fails otherwise, or
-// tells of a list too large or of memory; so is a save whose new list
-// cannot be read back after the bytes were written. The saver names the
-// folder by its own path, and through a link of her own to it, relative
-// and absolute. Each save that goes on leaves the same people reading and
-// writing the file as before.
+// fails once as the old one's did and then answers, answers once the marks
+// are written, fails otherwise, or tells of a list too large or of memory
+// at any step of either read; so is a save whose new list cannot be read
+// back after the bytes were written. Where no list can be read, ever, the
+// save goes on with the old mode, given only after the write. The saver
+// names the folder by its own path, and through a link of her own to it,
+// relative and absolute. Each save that goes on leaves the same people
+// reading and writing the file as before.
 TEST_F(Rechten, TheTemporaryFileIsOpenToNoOneTheOldFileKeepsOut)
 {
     if (const std::string waarom = WaaromGeenLijsten(tijdelijk.pad()); !waarom.empty())
@@ -1529,50 +1578,108 @@ TEST_F(Rechten, TheTemporaryFileIsOpenToNoOneTheOldFileKeepsOut)
     // The owner saves a file whose own list keeps a member of its group out.
     const auto eigenLijst = [](std::string wat, Storing storing, bool bewaard) {
         return Gluurgeval{std::move(wat), &Eigenaar, &Collega, Eigenaar.uid, Docenten, 0771, 0660, Docenten, false,
-                          Lijst(Rw, Rw, 0, {{R::Gebruiker, 0, Collega.uid}}, Rw), storing, bewaard, ""};
+                          Lijst(Rw, Rw, 0, {{R::Gebruiker, 0, Collega.uid}}, Rw), storing, bewaard};
+    };
+    // The owner saves a file of her group without a list of its own, which
+    // keeps out one outside the group.
+    const auto zonderLijst = [](std::string wat, Storing storing, bool bewaard) {
+        return Gluurgeval{std::move(wat), &Eigenaar, &Buitenstaander, Eigenaar.uid, Docenten, 0771, 0660, Docenten,
+                          false, {}, storing, bewaard};
     };
     std::vector<Gluurgeval> gevallen = {
         {"the folder's default list, saved by the owner", &Eigenaar, &Lijstgebruiker, Eigenaar.uid, Docenten, 0771,
-         0640, Docenten, true, {}, {}, true, ""},
+         0640, Docenten, true, {}, {}, true},
         {"the folder's default list, saved by the owner, who may not list it", &Eigenaar, &Lijstgebruiker, 0, Docenten,
-         0731, 0640, Docenten, true, {}, {}, true, ""},
+         0731, 0640, Docenten, true, {}, {}, true},
         {"the folder's default list, saved by a colleague", &Collega, &Lijstgebruiker, Eigenaar.uid, Docenten, 0771,
-         0660, Docenten, true, {}, {}, true, ""},
+         0660, Docenten, true, {}, {}, true},
         eigenLijst("the file's own list keeps a member of its group out", {}, true),
         Sectiemap({.nieuweGroep = Docenten}),
         {"a file server gives the new file its own group", &Juf, &Buitenstaander, Eigenaar.uid, Docenten, 02775, 0640,
-         Docenten, false, {}, {.nieuweGroep = Anderen}, true, "made (4); "},
+         Docenten, false, {}, {.nieuweGroep = Anderen}, true},
         // Where every read fails as the old file's did, the file system
-        // keeps no list as far as a save can tell: the new file grants what
-        // its mode gives, to those the hidden list kept out too, until a
-        // read answers. It answers before a byte is written; or only after
-        // (a while no save can tell from a file system without lists).
-        // Either way, refused.
-        Geopend(eigenLijst("its list cannot be read, the new file's fails so once, then answers",
-                           {.lijstFout = EIO, .nieuweLijst = {EIO, 0}}, false),
-                "fchmod (6); "),
-        Geopend(eigenLijst("its list cannot be read, the new file's fails so until it is written",
-                           {.lijstFout = EIO, .nieuweLijst = {EIO, EIO, 0}}, false),
-                "fchmod (6); written (6); ", true),
+        // keeps no list as far as a save can tell; until the marks are
+        // written and a read of the new file's list still fails so, the
+        // file grants no one but the saver anything. A read that answers
+        // before, or once they are written, refuses the save.
+        eigenLijst("its list cannot be read, the new file's fails so once, then answers",
+                   {.oudeLijst = {EIO}, .nieuweLijst = {EIO, 0}}, false),
+        eigenLijst("nothing of it can be read, the new file's list fails so until it is written",
+                   {.namenFout = EIO, .oudeLijst = {EIO}, .leeg = EIO}, false),
+        // A colleague's save gives the new file a list of its own, which
+        // names the owner, before the bytes.
+        {"nothing of it can be read, the new file's list fails so until it is written, saved by a colleague",
+         &Collega, &Docent, Eigenaar.uid, Docenten, 0771, 0660, Docenten, false,
+         Lijst(Rw, Rw, 0, {{R::Gebruiker, 0, Docent.uid}}, Rw), {.namenFout = EIO, .oudeLijst = {EIO}, .leeg = EIO},
+         false},
+        zonderLijst("nothing of it can be read, nor the new file's list",
+                    {.namenFout = EIO, .oudeLijst = {EIO}, .nieuweLijst = {EIO}}, true),
         eigenLijst("its list cannot be read, the new file's fails otherwise",
-                   {.lijstFout = EIO, .nieuweLijst = {EACCES}}, false),
+                   {.oudeLijst = {EIO}, .nieuweLijst = {EACCES}}, false),
         eigenLijst("the new file's list cannot be read back once written", {.nieuweLijst = {0, EIO}}, false),
+        // A list too large for the first read is there, whatever the
+        // question of its size answers then.
+        eigenLijst("its list is too large, and its size cannot be asked",
+                   {.oudeLijst = {ERANGE, EIO}, .nieuweLijst = {EIO}}, false),
+        eigenLijst("its list is too large, and the read after its size fails",
+                   {.oudeLijst = {ERANGE, 0, EIO}, .nieuweLijst = {EIO}}, false),
     };
     for (const int fout : {EIO, ENOMEM, E2BIG}) {
         const std::string wat = std::string(", ") + std::strerror(fout);
         gevallen.push_back(eigenLijst("the names of its attributes cannot be listed" + wat, {.namenFout = fout}, true));
-        gevallen.push_back(eigenLijst("its list cannot be read" + wat, {.lijstFout = fout}, false));
-        gevallen.push_back(eigenLijst("neither" + wat, {.namenFout = fout, .lijstFout = fout}, false));
+        gevallen.push_back(eigenLijst("its list cannot be read" + wat, {.oudeLijst = {fout}}, false));
+        gevallen.push_back(eigenLijst("neither" + wat, {.namenFout = fout, .oudeLijst = {fout}}, false));
     }
-    for (const int fout : {ENOMEM, E2BIG, ERANGE})
+    for (const int fout : {ENOMEM, E2BIG, ERANGE}) {
         gevallen.push_back(eigenLijst(std::string("neither list can be read, ") + std::strerror(fout),
-                                      {.lijstFout = fout, .nieuweLijst = {fout}}, false));
+                                      {.oudeLijst = {fout}, .nieuweLijst = {fout}}, false));
+        // Its list cannot be read, nor the new file's, but one read of the
+        // new file's meets this failure first: made, with its rights, written
+        // and with its mode. (Once it has its mode, a list the old file hid
+        // would have let its outsider in already.)
+        for (std::size_t lezing = 0; lezing < 4; ++lezing) {
+            std::vector<int> nieuw(lezing, EIO);
+            nieuw.insert(nieuw.end(), {fout, EIO});
+            gevallen.push_back(zonderLijst("its list cannot be read, the new file's read " +
+                                               std::to_string(lezing + 1) + " meets " + std::strerror(fout),
+                                           {.oudeLijst = {EIO}, .nieuweLijst = nieuw}, false));
+        }
+    }
     int n = 0;
     for (const auto& g : gevallen)
         for (const Naam naam : {Naam::Eigen, Naam::RelatieveKoppeling, Naam::AbsoluteKoppeling}) {
             SCOPED_TRACE(g.wat + ", the folder named by " + Namen[static_cast<int>(naam)]);
             Gluren(g, tijdelijk.pad(), naam, std::to_string(n++));
         }
+}
+
+// Whichever group a file server gives the temporary file (the old file's,
+// the saver's, a third), no one may open it for more than the old file gave
+// them at any moment but the first file made, which goes unwritten where its
+// group is not the old one's: for every reading and writing the old file
+// gives its group and everyone else, and a list that gives its group less
+// than everyone else. The saved file ends with the old rights.
+TEST_F(Rechten, WhicheverGroupTheServerGivesTheTemporaryFileGrantsNoOneMore)
+{
+    if (const std::string waarom = WaaromGeenLijsten(tijdelijk.pad()); !waarom.empty())
+        GTEST_SKIP() << waarom;
+    std::vector<Gluurgeval> gevallen;
+    const auto geval = [&](const std::string& wat, mode_t modus, Toegangslijst lijst) {
+        for (const auto& [groep, welke] : {std::pair{Docenten, "the old one"}, {Gebruikers, "the saver's"},
+                                           {Anderen, "a third"}})
+            gevallen.push_back({wat + ", the server gives the group " + welke, &Juf, nullptr, Eigenaar.uid, Docenten,
+                                02775, modus, Docenten, false, lijst, {.nieuweGroep = groep}, true});
+    };
+    for (const mode_t groep : {0, 2, 4, 6})
+        for (const mode_t overig : {0, 2, 4, 6})
+            geval("mode 06" + std::to_string(groep) + std::to_string(overig), 0600 | groep << 3 | overig, {});
+    geval("a list whose group gets less than everyone else", 0664,
+          Lijst(Rw, 0, Lezen, {{R::Gebruiker, Rw, Lijstgebruiker.uid}}, Rw));
+    int n = 0;
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        Gluren(g, tijdelijk.pad(), Naam::Eigen, std::to_string(n++));
+    }
 }
 
 // The same on a real mount that gives each new file its folder's group
