@@ -303,10 +303,7 @@ Toegangslijst ZonderOnbekenden(Toegangslijst lijst, const Idkaart& gebruikerskaa
                (r.soort == Toegangsregel::Groep && groepskaart.Onbekend(r.id));
     });
     const auto maskerregel = std::find_if(lijst.begin(), lijst.end(), IsMasker);
-    const bool benoemd = std::any_of(lijst.begin(), lijst.end(), [](const Toegangsregel& r) {
-        return r.soort == Toegangsregel::Gebruiker || r.soort == Toegangsregel::Groep;
-    });
-    if (maskerregel != lijst.end() && !benoemd) {
+    if (maskerregel != lijst.end() && std::none_of(lijst.begin(), lijst.end(), Benoemd)) {
         const std::uint16_t maskerrecht = maskerregel->rechten;
         lijst.erase(maskerregel);
         for (Toegangsregel& r : lijst)
@@ -412,21 +409,31 @@ int Rechtenovername::Overnemen(int fd, const struct stat& nieuw)
 
     // No list can be read: the old file's may keep out someone the mode lets
     // in, and one the file system answers after all may grant anyone
-    // anything. Until the bytes are written and its list still cannot be
-    // read, the file grants no one but its owner anything; where the file
-    // system keeps a mode of its own, it is judged as it shows.
-    systeem_.fchmod(fd, modi_[0] & 0700);
+    // anything. The file, made with its owner's bits alone, keeps them while
+    // the bytes are written; the mode it gets only after, where its list
+    // still cannot be read, is chosen now: one that, as the file shows its
+    // owner and group, grants everyone what the old one did. None does: the
+    // save is refused before a byte is written. Where the file system keeps
+    // a mode of its own, it is judged as it shows.
     if (systeem_.fstat(fd, &st) != 0)
         return errno;
     std::optional<std::string> teruggelezen;
     if (!NieuweLijst(fd, teruggelezen))
         return -1;
-    if ((st.st_mode & 077) == 0) {
-        uitgesteld_ = true;
-        return 0;
+    if (st.st_mode & 077) {
+        beoordeeld_ = st.st_mode & 07777;
+        return Gelijk(was, Beeld(st, teruggelezen), eigen_, *proces_) ? 0 : -1;
     }
-    beoordeeld_ = st.st_mode & 07777;
-    return Gelijk(was, Beeld(st, teruggelezen), eigen_, *proces_) ? 0 : -1;
+    for (const mode_t modus : modi_) {
+        struct stat met = st;
+        met.st_mode = (st.st_mode & S_IFMT) | modus;
+        if (Gelijk(was, Beeld(met, std::nullopt), eigen_, *proces_)) {
+            beoordeeld_ = modus;
+            uitgesteld_ = true;
+            return 0;
+        }
+    }
+    return -1;
 }
 
 int Rechtenovername::ModusGeven(int fd)
@@ -454,14 +461,14 @@ int Rechtenovername::ModusGeven(int fd)
 
 int Rechtenovername::Nagaan(int fd)
 {
-    // Where no list could be read, the file gets its mode only now, and
-    // only while a read of its list after the write still fails so: one
-    // that answers refuses the save, the marks shown to no one.
+    // Where no list could be read, the file gets the mode judged for it only
+    // now, and only while a read of its list after the write still fails
+    // so: one that answers refuses the save, the marks shown to no one.
     if (uitgesteld_) {
         std::optional<std::string> teruggelezen;
         if (!NieuweLijst(fd, teruggelezen))
             return -1;
-        return ModusGeven(fd);
+        systeem_.fchmod(fd, beoordeeld_);
     }
     struct stat st {};
     if (systeem_.fstat(fd, &st) != 0)
@@ -530,10 +537,7 @@ mode_t Rechtenovername::Aanmaakmodus(const std::string& map, int mapfd, const st
         }
     // A default list's named entries get what the group's bits give.
     const auto standaardlijst = standaard ? ToegangslijstUit(*standaard) : std::nullopt;
-    const bool benoemd =
-        standaardlijst && std::any_of(standaardlijst->begin(), standaardlijst->end(), [](const Toegangsregel& r) {
-            return r.soort == Toegangsregel::Gebruiker || r.soort == Toegangsregel::Groep;
-        });
+    const bool benoemd = standaardlijst && std::any_of(standaardlijst->begin(), standaardlijst->end(), Benoemd);
     const unsigned groepsbits = oudeGroep && !benoemd ? groepsrecht : 0;
     return eigenaarsbits | static_cast<mode_t>(groepsbits << 3) | static_cast<mode_t>(overigrecht & 7);
 }

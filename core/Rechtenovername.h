@@ -53,9 +53,11 @@ public:
     // read of either list met a list too large, or a lack of memory, at any
     // step): one that is answered or fails otherwise refuses the save, here
     // or in Nagaan. The new file then grants no one but its owner anything
-    // until Nagaan gives it its mode; where the file system keeps a mode of
-    // its own, it is judged as it shows. Its other attributes that cannot be
-    // listed or read are not copied, and decide nothing. An id this
+    // until Nagaan gives it the mode chosen here: one that, as it shows its
+    // owner and group now, grants everyone what the old file did; none
+    // does, -1 before a byte is written. Where the file system keeps a mode
+    // of its own, it is judged as it shows. Its other attributes that cannot
+    // be listed or read are not copied, and decide nothing. An id this
     // process's user namespace does not map names no one who could be given
     // rights here and is left out.
     int Overnemen(int fd, const struct stat& nieuw);
@@ -63,8 +65,8 @@ public:
     // After the bytes were written: the new file judged again as Overnemen
     // judged it (0, -1, or the errno of an fstat that fails). A write may
     // clear set-id bits: the mode judged is given back first. Where no list
-    // could be read, the file gets its mode only now, after a read of its
-    // list that still fails so.
+    // could be read, the file gets the mode judged for it only now, after a
+    // read of its list that still fails so.
     int Nagaan(int fd);
 
 private:
@@ -86,5 +88,5 @@ private:
     std::shared_ptr<const Bestandssysteem::Proceskennis> proces_;
     mode_t beoordeeld_ = 0;  // the mode the new file was judged with
     mode_t modi_[2] = {};    // to give it: the list's mode, else the old one
-    bool uitgesteld_ = false;  // its mode follows the write
+    bool uitgesteld_ = false;  // the mode judged follows the write
 };

@@ -25,8 +25,6 @@ void Schrijf32(std::string& uit, std::uint32_t getal)
     Schrijf16(uit, static_cast<std::uint16_t>(getal >> 16));
 }
 
-bool Benoemd(std::uint16_t soort) { return soort == Toegangsregel::Gebruiker || soort == Toegangsregel::Groep; }
-
 const Toegangsregel* Vind(const Toegangslijst& lijst, std::uint16_t soort)
 {
     const auto i = std::find_if(lijst.begin(), lijst.end(), [&](const Toegangsregel& r) { return r.soort == soort; });
@@ -78,7 +76,7 @@ std::string Toegangsbytes(Toegangslijst lijst)
     for (const Toegangsregel& r : lijst) {
         Schrijf16(uit, r.soort);
         Schrijf16(uit, r.rechten);
-        Schrijf32(uit, Benoemd(r.soort) ? r.id : GeenId);
+        Schrijf32(uit, Benoemd(r) ? r.id : GeenId);
     }
     return uit;
 }
@@ -104,7 +102,7 @@ mode_t Modusbits(const Toegangslijst& lijst)
 bool AlleenModus(const Toegangslijst& lijst)
 {
     return std::none_of(lijst.begin(), lijst.end(),
-                        [](const Toegangsregel& r) { return Benoemd(r.soort) || r.soort == Toegangsregel::Masker; });
+                        [](const Toegangsregel& r) { return Benoemd(r) || r.soort == Toegangsregel::Masker; });
 }
 
 Toegangslijst Overgedragen(const Toegangslijst& oud, uid_t oudEigenaar, gid_t oudGroep, uid_t eigenaar, gid_t groep,

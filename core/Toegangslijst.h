@@ -33,6 +33,12 @@ struct Toegangsregel {
 
 using Toegangslijst = std::vector<Toegangsregel>;
 
+// Whether the entry names a user or a group of its own.
+inline bool Benoemd(const Toegangsregel& r)
+{
+    return r.soort == Toegangsregel::Gebruiker || r.soort == Toegangsregel::Groep;
+}
+
 // The list in the attribute's bytes; nullopt where they hold no valid list.
 std::optional<Toegangslijst> ToegangslijstUit(std::string_view bytes);
 

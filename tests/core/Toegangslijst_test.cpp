@@ -1230,13 +1230,20 @@ private:
 // the class file's attribute names (`namenFout`) that cannot be read; its
 // access list read by name and the new file's read through its descriptor,
 // each read failing in turn as `oudeLijst` and `nieuweLijst` say (0:
-// answered), the last answer repeated; and every read of the new file's
-// list failing with `leeg` while nothing is written in it.
+// answered), the last answer repeated; every read of the new file's list
+// failing with `leeg` while nothing is written in it; a mount that keeps no
+// attributes and answers every question of them (read, list, set, remove;
+// by name and through a descriptor) with `attribuutFout`; one that answers
+// a change of group but makes none (`groepVast`); one that removes no file
+// (`unlinkFout`).
 struct Storing {
     gid_t nieuweGroep = static_cast<gid_t>(-1);
     int namenFout = 0;
     std::vector<int> oudeLijst = {}, nieuweLijst = {};
     int leeg = 0;
+    int attribuutFout = 0;
+    bool groepVast = false;
+    int unlinkFout = 0;
 };
 
 // The real calls, as `storing` changes them; at each moment of the
@@ -1288,7 +1295,7 @@ public:
     }
     int fchown(int fd, uid_t eigenaar, gid_t groep) override
     {
-        const int r = Bestandssysteem::fchown(fd, eigenaar, groep);
+        const int r = Bestandssysteem::fchown(fd, eigenaar, storing_.groepVast ? static_cast<gid_t>(-1) : groep);
         Kijk("fchown");
         return r;
     }
@@ -1300,18 +1307,21 @@ public:
     }
     int fsetxattr(int fd, const char* naam, const void* waarde, std::size_t n, int vlaggen) override
     {
-        const int r = Bestandssysteem::fsetxattr(fd, naam, waarde, n, vlaggen);
+        const int r = storing_.attribuutFout ? Faal(storing_.attribuutFout)
+                                             : Bestandssysteem::fsetxattr(fd, naam, waarde, n, vlaggen);
         Kijk(std::string("fsetxattr ") + naam);
         return r;
     }
     int fremovexattr(int fd, const char* naam) override
     {
-        const int r = Bestandssysteem::fremovexattr(fd, naam);
+        const int r = storing_.attribuutFout ? Faal(storing_.attribuutFout) : Bestandssysteem::fremovexattr(fd, naam);
         Kijk(std::string("fremovexattr ") + naam);
         return r;
     }
     ssize_t lgetxattr(const char* pad, const char* naam, void* waarde, std::size_t n) override
     {
+        if (storing_.attribuutFout)
+            return Faal(storing_.attribuutFout);
         if (std::strcmp(naam, ToegangslijstAttribuut) == 0)
             if (const int fout = Beurt(storing_.oudeLijst, oudeLezingen_))
                 return Faal(fout);
@@ -1319,10 +1329,14 @@ public:
     }
     ssize_t llistxattr(const char* pad, char* namen, std::size_t n) override
     {
-        return storing_.namenFout ? Faal(storing_.namenFout) : Bestandssysteem::llistxattr(pad, namen, n);
+        if (const int fout = storing_.attribuutFout ? storing_.attribuutFout : storing_.namenFout)
+            return Faal(fout);
+        return Bestandssysteem::llistxattr(pad, namen, n);
     }
     ssize_t fgetxattr(int fd, const char* naam, void* waarde, std::size_t n) override
     {
+        if (storing_.attribuutFout)
+            return Faal(storing_.attribuutFout);
         if (std::strcmp(naam, ToegangslijstAttribuut) == 0) {
             if (storing_.leeg && !geschreven_)
                 return Faal(storing_.leeg);
@@ -1337,19 +1351,26 @@ public:
         tijdelijk_.clear();
         return Bestandssysteem::rename(van, naar);
     }
+    int unlink(const char* pad) override
+    {
+        return storing_.unlinkFout ? Faal(storing_.unlinkFout) : Bestandssysteem::unlink(pad);
+    }
 
     std::vector<std::string> momenten;  // each moment looked at
     std::string geopend;                // each moment the file was opened at beyond the old rights, by whom
 
 private:
+    // Keeps errno: the save may ask it of the call just looked at.
     void Kijk(const std::string& moment, bool vrij = false)
     {
         if (tijdelijk_.empty())
             return;
+        const int fout = errno;
         momenten.push_back(moment);
         for (const Toeziener& t : toezieners_)
             if (const unsigned r = t.gluurder->Opent(tijdelijk_) & ~t.mag; r && !vrij)
                 geopend += moment + ": " + t.gluurder->wie + " (" + std::to_string(r) + "); ";
+        errno = fout;
     }
     // The failure of this read of a list: the next of `antwoorden`, the last
     // one repeated; 0 where it answers.
@@ -1384,7 +1405,8 @@ struct Gluurgeval {
     bool standaardlijst;  // the folder's default list gives the user of the access list read and write
     Toegangslijst lijst;  // the file's own, or none
     Storing storing;
-    bool bewaard;  // else refused for the rights, the old file as it was
+    bool bewaard;              // else refused for the rights, the old file as it was
+    bool ongeschreven = false;  // refused before a byte of the marks is written
 };
 
 // How the saver names the folder.
@@ -1395,10 +1417,12 @@ enum class Naam { Eigen, RelatieveKoppeling, AbsoluteKoppeling };
 // it for more than the old file gave them (but the first file made with a
 // group of the file server's choosing, which goes unwritten), no one reads a
 // byte of it the old file did not let them read, and the same people may
-// read and write the file as before. No byte is written before the calls
-// that give the file its rights; where no access list can be read, the mode
-// follows the write. A refused save leaves the file as it was, its bytes and
-// rights, and no temporary file.
+// read and write the file as before; saved by its owner, it keeps its owner
+// and mode, and its group where she may give it. No byte is written before
+// the calls that give the file its rights; where no access list can be
+// read, the mode follows the write. A refused save leaves the file as it
+// was, its bytes and rights, and no temporary file; one it cannot remove
+// shows no one the old file keeps out a byte.
 void Gluren(const Gluurgeval& g, const fs::path& basis, Naam naam, const std::string& nummer)
 {
     const fs::path map = basis / ("gluur" + nummer);
@@ -1442,7 +1466,8 @@ void Gluren(const Gluurgeval& g, const fs::path& basis, Naam naam, const std::st
             toezieners.push_back({gluurders.back().get(), voor.at(w->wie)});
         }
     // 0 saved and never opened, 1 opened at some moment, 2 the save failed,
-    // 3 a moment not looked at, 4 refused for the rights and never opened
+    // 3 a moment not looked at, 4 refused for the rights and never opened,
+    // 5 that, but once written
     const int uitkomst = Als(*g.opslaander, [&] {
         ::umask(022);
         Gluurmomenten systeem(toezieners, g.storing, was.st_gid);
@@ -1463,27 +1488,55 @@ void Gluren(const Gluurgeval& g, const fs::path& basis, Naam naam, const std::st
             std::fprintf(stderr, "opened at: %s\n", systeem.geopend.c_str());
             return 1;
         }
+        const auto& m = systeem.momenten;
+        const auto geschreven = std::find(m.begin(), m.end(), "written");
+        if (fout == 4 && g.ongeschreven && geschreven != m.end())
+            return 5;
         if (fout)
             return fout;
         // Made, its rights given, written, renamed: nothing gives it rights
         // once a byte is in it, but its mode where no list can be read.
-        const bool modusNa = !g.storing.oudeLijst.empty();
+        const bool modusNa = !g.storing.oudeLijst.empty() || g.storing.attribuutFout;
         const auto na = [&](const std::string& w) { return w == "written" || (modusNa && w == "fchmod"); };
-        const auto& m = systeem.momenten;
-        const auto geschreven = std::find(m.begin(), m.end(), "written");
         return m.size() >= 4 && m.front() == "made" && geschreven != m.end() && geschreven - m.begin() >= 2 &&
                        std::all_of(geschreven, m.end() - 1, na) && m.back() == "before the rename"
                    ? 0
                    : 3;
     });
     EXPECT_EQ(uitkomst, g.bewaard ? 0 : 4);
+    // What a save could not remove, each opens that may: none of it may
+    // read a byte.
+    std::vector<fs::path> over;
+    for (const auto& e : fs::directory_iterator(map))
+        if (e.path() != pad)
+            over.push_back(e.path());
+    if (g.storing.unlinkFout && !g.bewaard) {
+        EXPECT_FALSE(over.empty());
+    }
+    for (const fs::path& bestand : over)
+        for (const auto& t : toezieners)
+            if (!(t.mag & Lezen))
+                t.gluurder->Opent(bestand.string());
     for (const auto& t : toezieners)
         if (!(t.mag & Lezen)) {
             EXPECT_EQ(t.gluurder->Gelezen(), 0u) << t.gluurder->wie;
         }
+    if (g.storing.unlinkFout)
+        for (const fs::path& bestand : over)
+            fs::remove(bestand);
     EXPECT_EQ(Inhoud(pad), g.bewaard ? "nieuw" : "oud");
     EXPECT_EQ(Wie(pad), voor);
     EXPECT_EQ(std::distance(fs::directory_iterator(map), fs::directory_iterator()), 1);
+    if (g.bewaard && g.opslaander->uid == was.st_uid) {
+        struct stat st {};
+        ASSERT_EQ(::stat(pad.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, was.st_uid);
+        EXPECT_EQ(st.st_mode, was.st_mode);
+        const auto& groepen = g.opslaander->groepen;
+        if (!g.storing.groepVast && std::find(groepen.begin(), groepen.end(), was.st_gid) != groepen.end()) {
+            EXPECT_EQ(st.st_gid, was.st_gid);
+        }
+    }
     if (!g.bewaard) {
         struct stat st {};
         ASSERT_EQ(::stat(pad.c_str(), &st), 0);
@@ -1658,23 +1711,80 @@ TEST_F(Rechten, TheTemporaryFileIsOpenToNoOneTheOldFileKeepsOut)
 // them at any moment but the first file made, which goes unwritten where its
 // group is not the old one's: for every reading and writing the old file
 // gives its group and everyone else, and a list that gives its group less
-// than everyone else. The saved file ends with the old rights.
+// than everyone else. The saved file ends with the old rights. The same
+// where no access list can be read or set and the file keeps the group the
+// server gave it: it is saved where that is the old group or the old file
+// gives its group what it gives everyone else, else refused before a byte
+// is written.
 TEST_F(Rechten, WhicheverGroupTheServerGivesTheTemporaryFileGrantsNoOneMore)
 {
     if (const std::string waarom = WaaromGeenLijsten(tijdelijk.pad()); !waarom.empty())
         GTEST_SKIP() << waarom;
     std::vector<Gluurgeval> gevallen;
-    const auto geval = [&](const std::string& wat, mode_t modus, Toegangslijst lijst) {
+    const auto geval = [&](const std::string& wat, mode_t modus, Toegangslijst lijst, bool blind) {
         for (const auto& [groep, welke] : {std::pair{Docenten, "the old one"}, {Gebruikers, "the saver's"},
-                                           {Anderen, "a third"}})
+                                           {Anderen, "a third"}}) {
+            const bool bewaard = !blind || groep == Docenten || ((modus >> 3) & 7) == (modus & 7);
             gevallen.push_back({wat + ", the server gives the group " + welke, &Juf, nullptr, Eigenaar.uid, Docenten,
-                                02775, modus, Docenten, false, lijst, {.nieuweGroep = groep}, true});
+                                02775, modus, Docenten, false, lijst,
+                                {.nieuweGroep = groep, .attribuutFout = blind ? EIO : 0, .groepVast = blind}, bewaard,
+                                !bewaard});
+        }
     };
-    for (const mode_t groep : {0, 2, 4, 6})
-        for (const mode_t overig : {0, 2, 4, 6})
-            geval("mode 06" + std::to_string(groep) + std::to_string(overig), 0600 | groep << 3 | overig, {});
+    for (const bool blind : {false, true})
+        for (const mode_t groep : {0, 2, 4, 6})
+            for (const mode_t overig : {0, 2, 4, 6})
+                geval("mode 06" + std::to_string(groep) + std::to_string(overig) +
+                          (blind ? ", no list, the group kept" : ""),
+                      0600 | groep << 3 | overig, {}, blind);
     geval("a list whose group gets less than everyone else", 0664,
-          Lijst(Rw, 0, Lezen, {{R::Gebruiker, Rw, Lijstgebruiker.uid}}, Rw));
+          Lijst(Rw, 0, Lezen, {{R::Gebruiker, Rw, Lijstgebruiker.uid}}, Rw), false);
+    int n = 0;
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        Gluren(g, tijdelijk.pad(), Naam::Eigen, std::to_string(n++));
+    }
+}
+
+// The owner, outside her file's group.
+const Gebruiker JufBuiten{"the owner", Eigenaar.uid, Gebruikers, {Gebruikers}};
+
+// Where no access list can be read or set, the mode the temporary file gets
+// after the write is judged before it, as the file shows its owner and
+// group. The owner saves a file of Docenten in a folder of Gebruikers, her
+// own group; the temporary file keeps hers where she is outside Docenten,
+// or where the mount answers a change of group but makes none: only where
+// the old file gives its group what it gives everyone else can a mode grant
+// each what it did, and any other save is refused before a byte is written,
+// no one the old file keeps out opening what holds a mark at any moment,
+// also where the temporary file cannot be removed. Where the file gets the
+// old group, as its maker's or given by her, it is saved with the old
+// owner, group and mode.
+TEST_F(Rechten, WhereNoListCanBeReadTheModeIsJudgedBeforeTheMarks)
+{
+    std::vector<Gluurgeval> gevallen;
+    for (const mode_t groep : {0, 2, 4, 6})
+        for (const mode_t overig : {0, 2, 4, 6}) {
+            const mode_t modus = 0600 | groep << 3 | overig;
+            const bool gelijk = groep == overig;
+            const auto geval = [&](const std::string& hoe, const Gebruiker& opslaander, gid_t mapgroep,
+                                   Storing storing, bool bewaard) {
+                gevallen.push_back({"mode 06" + std::to_string(groep) + std::to_string(overig) + ", " + hoe,
+                                    &opslaander, nullptr, Eigenaar.uid, mapgroep, 0755, modus, Docenten, false, {},
+                                    std::move(storing), bewaard, !bewaard});
+            };
+            geval("the saver outside its group", JufBuiten, Gebruikers, {.attribuutFout = EIO}, gelijk);
+            geval("a mount that keeps the saver's group", Juf, Gebruikers, {.attribuutFout = EIO, .groepVast = true},
+                  gelijk);
+            if (!gelijk) {
+                geval("the saver outside its group, no file removed", JufBuiten, Gebruikers,
+                      {.attribuutFout = EIO, .unlinkFout = EIO}, false);
+                geval("a mount that keeps the saver's group, no file removed", Juf, Gebruikers,
+                      {.attribuutFout = EIO, .groepVast = true, .unlinkFout = EIO}, false);
+            }
+            geval("the saver's own group", Eigenaar, Docenten, {.attribuutFout = EIO}, true);
+            geval("the group given by the saver", Juf, Gebruikers, {.attribuutFout = EIO}, true);
+        }
     int n = 0;
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.wat);
