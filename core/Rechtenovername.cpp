@@ -402,10 +402,7 @@ int Rechtenovername::Overnemen(int fd, const struct stat& nieuw)
 
     // The list's mode; where the file system keeps no list, the old mode
     // may say the same on its own.
-    modi_[0] = Modusbits(gewenst) | (oud_.st_mode & 07000);
-    modi_[1] = oud_.st_mode & 07777;
-    if (!blind_)
-        return ModusGeven(fd);
+    const mode_t modi[] = {Modusbits(gewenst) | (oud_.st_mode & 07000), oud_.st_mode & 07777};
 
     // No list can be read: the old file's may keep out someone the mode lets
     // in, and one the file system answers after all may grant anyone
@@ -415,34 +412,31 @@ int Rechtenovername::Overnemen(int fd, const struct stat& nieuw)
     // owner and group, grants everyone what the old one did. None does: the
     // save is refused before a byte is written. Where the file system keeps
     // a mode of its own, it is judged as it shows.
-    if (systeem_.fstat(fd, &st) != 0)
-        return errno;
-    std::optional<std::string> teruggelezen;
-    if (!NieuweLijst(fd, teruggelezen))
-        return -1;
-    if (st.st_mode & 077) {
-        beoordeeld_ = st.st_mode & 07777;
-        return Gelijk(was, Beeld(st, teruggelezen), eigen_, *proces_) ? 0 : -1;
-    }
-    for (const mode_t modus : modi_) {
-        struct stat met = st;
-        met.st_mode = (st.st_mode & S_IFMT) | modus;
-        if (Gelijk(was, Beeld(met, std::nullopt), eigen_, *proces_)) {
-            beoordeeld_ = modus;
-            uitgesteld_ = true;
-            return 0;
+    if (blind_) {
+        if (systeem_.fstat(fd, &st) != 0)
+            return errno;
+        std::optional<std::string> teruggelezen;
+        if (!NieuweLijst(fd, teruggelezen))
+            return -1;
+        if (st.st_mode & 077) {
+            beoordeeld_ = st.st_mode & 07777;
+            return Gelijk(was, Beeld(st, teruggelezen), eigen_, *proces_) ? 0 : -1;
         }
+        for (const mode_t modus : modi) {
+            struct stat met = st;
+            met.st_mode = (st.st_mode & S_IFMT) | modus;
+            if (Gelijk(was, Beeld(met, teruggelezen), eigen_, *proces_)) {
+                beoordeeld_ = modus;
+                uitgesteld_ = true;
+                return 0;
+            }
+        }
+        return -1;
     }
-    return -1;
-}
 
-int Rechtenovername::ModusGeven(int fd)
-{
     // A list on the new file that cannot be read back may grant anyone
     // anything.
-    const Rechtenbeeld was = Beeld(oud_, oudeLijst_);
-    struct stat st {};
-    for (const mode_t modus : modi_) {
+    for (const mode_t modus : modi) {
         systeem_.fchmod(fd, modus);
         if (systeem_.fstat(fd, &st) != 0)
             return errno;
@@ -453,7 +447,7 @@ int Rechtenovername::ModusGeven(int fd)
             beoordeeld_ = st.st_mode & 07777;
             return 0;
         }
-        if (modi_[1] == modi_[0])
+        if (modi[1] == modi[0])
             break;
     }
     return -1;

@@ -73,9 +73,6 @@ private:
     // The new file's access list, read back, in `bytes`; false where the
     // save cannot go on with what it read.
     bool NieuweLijst(int fd, std::optional<std::string>& bytes) const;
-    // Gives the new file the modes of `modi_` in turn, each judged as
-    // Overnemen judges the file, until one grants what the old one did.
-    int ModusGeven(int fd);
 
     Bestandssysteem& systeem_;
     const std::string doel_;
@@ -87,6 +84,5 @@ private:
     unsigned eigen_ = 0;     // what the saver may do with the old file, as the kernel says
     std::shared_ptr<const Bestandssysteem::Proceskennis> proces_;
     mode_t beoordeeld_ = 0;  // the mode the new file was judged with
-    mode_t modi_[2] = {};    // to give it: the list's mode, else the old one
     bool uitgesteld_ = false;  // the mode judged follows the write
 };
