@@ -531,7 +531,8 @@ void SchrijfBestandVeilig(const std::string& pad, const std::string& inhoud, Bes
     const auto aanmaakmodus = [&](bool andereGroep) -> mode_t {
         return mapGezien ? rechten->Aanmaakmodus(map, mapfd.fd(), mapstat, andereGroep) : 0600;
     };
-    Tijdelijk tijdelijk(systeem, map, naam, eigen, uniek, vervangt ? aanmaakmodus(false) : 0644, pad);
+    mode_t gevraagd = vervangt ? aanmaakmodus(false) : 0644;
+    Tijdelijk tijdelijk(systeem, map, naam, eigen, uniek, gevraagd, pad);
     struct stat nieuw {};
     if (systeem.fstat(tijdelijk.fd(), &nieuw) != 0)
         tijdelijk.Mislukt(errno);
@@ -545,15 +546,16 @@ void SchrijfBestandVeilig(const std::string& pad, const std::string& inhoud, Bes
         if (nieuw.st_gid != oud.st_gid) {
             const mode_t andere = aanmaakmodus(true);
             if (nieuw.st_mode & 077 & ~andere) {
+                gevraagd = andere;
                 tijdelijk.Opnieuw(andere);
                 if (systeem.fstat(tijdelijk.fd(), &nieuw) != 0)
                     tijdelijk.Mislukt(errno);
             }
         }
         // No byte is written before the file grants no more than the old
-        // one: a save refused on its rights leaves no marks behind, also
-        // where its file cannot be removed.
-        if (const int fout = rechten->Overnemen(tijdelijk.fd(), nieuw))
+        // one, also as it was made: a save refused on its rights leaves no
+        // marks behind, also where its file cannot be removed.
+        if (const int fout = rechten->Overnemen(tijdelijk.fd(), nieuw, gevraagd))
             tijdelijk.Mislukt(fout, fout < 0 ? FoutRechten : 0);
     }
     if (const int fout = Vul(systeem, tijdelijk.fd(), inhoud))

@@ -43,19 +43,23 @@ public:
 // file made for such a group may: its group nothing, its others no more
 // than anyone the old file names), then given the old owner, group, access
 // list, mode and attributes where the file system lets it; what counts is
-// what the new file then grants, never which call failed. No byte is
+// what the new file then grants, never which call failed. Where the file
+// system made it with group or others bits beyond those asked that grant
+// anyone but the saver more than the old file, whoever they let in may hold
+// it open: the save is refused before any of those calls. No byte is
 // written into it before: where it grants others than the old one did and
 // an access list cannot make it the same, the save is refused (FoutRechten),
 // the old file stays and the temporary file, also one that cannot be
-// removed, holds none. Where no access list can be read, its mode is
-// judged before (none that grants what the old one did: refused so), the
-// bytes are written while it grants no one but its owner anything, and it
-// gets that mode only after a read of its list then still fails so. A new
-// file is made with the usual permissions (0644 less the umask). A folder
-// that lets no file be made in it, or that keeps another's file in its place
-// (sticky), is refused with FoutMapVervangen: before anything is written
-// where its rights already show it, else when it refuses the make or the
-// rename.
+// removed, holds none. Where no access list can be read, it is given its
+// owner's bits alone and its mode is judged before (what the file system
+// then adds may let in no one the old file keeps out; no mode that grants
+// what the old one did: refused so), the bytes are written with those bits,
+// and it gets that mode only after a read of its list then still fails so.
+// A new file is made with the usual permissions (0644 less the umask). A
+// folder that lets no file be made in it, or that keeps another's file in
+// its place (sticky), is refused with FoutMapVervangen: before anything is
+// written where its rights already show it, else when it refuses the make or
+// the rename.
 //
 // Any number of saves, of this machine or others sharing the folder, may
 // write one file at the same moment: each writes a temporary file of a name

@@ -257,17 +257,19 @@ unsigned Recht(const Rechtenbeeld& b, std::optional<uid_t> gebruiker, Lidmaatsch
 }
 
 // Whether the new file grants everyone the same reading and writing as the
-// old one: the old owner and every named user by their groups, the old
-// group, the new group and every named group, everyone else, and the saver
-// as this process (`eigen`: what the kernel lets it do with the old file).
-// Ids this namespace does not map are no one here.
-bool Gelijk(const Rechtenbeeld& oud, const Rechtenbeeld& nieuw, unsigned eigen,
-            const Bestandssysteem::Proceskennis& proces)
+// old one (`gelijk`), or else no one but the saver more than the old one
+// did: the old owner and every named user by their groups, the old group,
+// the new group and every named group, everyone else, and where `gelijk`
+// the saver as this process (`eigen`: what the kernel lets it do with the
+// old file). Ids this namespace does not map are no one here.
+bool Vergeleken(const Rechtenbeeld& oud, const Rechtenbeeld& nieuw, unsigned eigen,
+                const Bestandssysteem::Proceskennis& proces, bool gelijk)
 {
-    const auto zelfde = [&](std::optional<uid_t> wie, auto isLid) {
-        return (Recht(oud, wie, isLid) & Rw) == (Recht(nieuw, wie, isLid) & Rw);
+    const auto past = [&](std::optional<uid_t> wie, auto isLid) {
+        const unsigned was = Recht(oud, wie, isLid) & Rw, wordt = Recht(nieuw, wie, isLid) & Rw;
+        return gelijk ? was == wordt : (wordt & ~was) == 0;
     };
-    if (!zelfde(std::nullopt, [](gid_t) { return false; }))
+    if (!past(std::nullopt, [](gid_t) { return false; }))
         return false;
 
     std::set<uid_t> teToetsenGebruikers = {oud.eigenaar, nieuw.eigenaar};
@@ -280,11 +282,13 @@ bool Gelijk(const Rechtenbeeld& oud, const Rechtenbeeld& nieuw, unsigned eigen,
                 teToetsenGroepen.insert(r.id);
     for (const uid_t wie : teToetsenGebruikers)
         if (wie != proces.gebruiker && !proces.gebruikerskaart.Onbekend(wie) &&
-            !zelfde(wie, [wie](gid_t g) { return Groepslid(wie, g); }))
+            !past(wie, [wie](gid_t g) { return Groepslid(wie, g); }))
             return false;
     for (const gid_t groep : teToetsenGroepen)
-        if (!proces.groepskaart.Onbekend(groep) && !zelfde(std::nullopt, [groep](gid_t g) { return g == groep; }))
+        if (!proces.groepskaart.Onbekend(groep) && !past(std::nullopt, [groep](gid_t g) { return g == groep; }))
             return false;
+    if (!gelijk)
+        return true;
 
     // The saver by the groups it runs with; what its privileges give it
     // beyond the bits it keeps on any file.
@@ -292,6 +296,17 @@ bool Gelijk(const Rechtenbeeld& oud, const Rechtenbeeld& nieuw, unsigned eigen,
     const unsigned voorrecht = eigen & ~Recht(oud, proces.gebruiker, eigenGroep);
     return ((Recht(oud, proces.gebruiker, eigenGroep) | voorrecht) & Rw) ==
            ((Recht(nieuw, proces.gebruiker, eigenGroep) | voorrecht) & Rw);
+}
+
+bool Gelijk(const Rechtenbeeld& oud, const Rechtenbeeld& nieuw, unsigned eigen,
+            const Bestandssysteem::Proceskennis& proces)
+{
+    return Vergeleken(oud, nieuw, eigen, proces, true);
+}
+
+bool NiemandMeer(const Rechtenbeeld& oud, const Rechtenbeeld& nieuw, const Bestandssysteem::Proceskennis& proces)
+{
+    return Vergeleken(oud, nieuw, 0, proces, false);
 }
 
 // The list without named entries of ids this namespace does not map; where
@@ -334,7 +349,7 @@ bool Rechtenovername::NieuweLijst(int fd, std::optional<std::string>& bytes) con
     return !bytes && errno == blind_;
 }
 
-int Rechtenovername::Overnemen(int fd, const struct stat& nieuw)
+int Rechtenovername::Overnemen(int fd, const struct stat& nieuw, mode_t gevraagd)
 {
     // An old list that cannot be read cannot be kept, and no save may end
     // without it; unless the file system gives the same failure for the new
@@ -349,6 +364,19 @@ int Rechtenovername::Overnemen(int fd, const struct stat& nieuw)
         blind_ = fout;
         std::optional<std::string> proef;
         if (!NieuweLijst(fd, proef))
+            return -1;
+    }
+    const Rechtenbeeld was = Beeld(oud_, oudeLijst_);
+
+    // A file system may make the file with group or others bits the save did
+    // not ask for (a mount that adds its own, a server that forces them):
+    // whoever those let in may hold it open already, and reads through that
+    // whatever it later holds, whatever mode it gets. Only where the file as
+    // made grants no one but the saver more than the old one does the save
+    // go on. A file as asked, as nearly every one, is read no further.
+    if (nieuw.st_mode & 077 & ~gevraagd) {
+        std::optional<std::string> gemaakt;
+        if (!NieuweLijst(fd, gemaakt) || !NiemandMeer(was, Beeld(nieuw, gemaakt), *proces_))
             return -1;
     }
 
@@ -376,7 +404,6 @@ int Rechtenovername::Overnemen(int fd, const struct stat& nieuw)
                 Waarde([&](void* b, std::size_t n) { return systeem_.lgetxattr(doel_.c_str(), naam, b, n); }))
             systeem_.fsetxattr(fd, naam, waarde->data(), waarde->size(), 0);
     }
-    const Rechtenbeeld was = Beeld(oud_, oudeLijst_);
 
     // The old list; where the owner or the group stayed the saver's, one
     // that gives the old ones what they had.
@@ -406,25 +433,31 @@ int Rechtenovername::Overnemen(int fd, const struct stat& nieuw)
 
     // No list can be read: the old file's may keep out someone the mode lets
     // in, and one the file system answers after all may grant anyone
-    // anything. The file, made with its owner's bits alone, keeps them while
-    // the bytes are written; the mode it gets only after, where its list
-    // still cannot be read, is chosen now: one that, as the file shows its
-    // owner and group, grants everyone what the old one did. None does: the
-    // save is refused before a byte is written. Where the file system keeps
-    // a mode of its own, it is judged as it shows.
+    // anything. The file gets its owner's bits alone and keeps them while
+    // the bytes are written: a mount that changes a mode it is given shows
+    // so now, before the marks exist. Where it then shows, as every file
+    // there, what the old one grants, it keeps that; else the mode it gets
+    // only after the write, where its list still cannot be read, is chosen
+    // now: one that, with the bits the file system added, grants everyone
+    // what the old one did as the file shows its owner and group, so that
+    // those bits let in no one it keeps out. None does: the save is refused
+    // before a byte is written.
     if (blind_) {
+        systeem_.fchmod(fd, modi[0] & 0700);
         if (systeem_.fstat(fd, &st) != 0)
             return errno;
         std::optional<std::string> teruggelezen;
         if (!NieuweLijst(fd, teruggelezen))
             return -1;
-        if (st.st_mode & 077) {
+        const mode_t erbij = st.st_mode & 077;
+        if (erbij && (st.st_mode & 07000) == (oud_.st_mode & 07000) &&
+            Gelijk(was, Beeld(st, teruggelezen), eigen_, *proces_)) {
             beoordeeld_ = st.st_mode & 07777;
-            return Gelijk(was, Beeld(st, teruggelezen), eigen_, *proces_) ? 0 : -1;
+            return 0;
         }
         for (const mode_t modus : modi) {
             struct stat met = st;
-            met.st_mode = (st.st_mode & S_IFMT) | modus;
+            met.st_mode = (st.st_mode & S_IFMT) | modus | erbij;
             if (Gelijk(was, Beeld(met, teruggelezen), eigen_, *proces_)) {
                 beoordeeld_ = modus;
                 uitgesteld_ = true;
@@ -458,18 +491,21 @@ int Rechtenovername::Nagaan(int fd)
     // Where no list could be read, the file gets the mode judged for it only
     // now, and only while a read of its list after the write still fails
     // so: one that answers refuses the save, the marks shown to no one.
+    // Else a write by a process that may not keep them clears the
+    // set-user-id bit, and the set-group-id bit where the group may
+    // execute: the mode judged is given back. Either way it is given once.
+    struct stat st {};
+    bool geven = uitgesteld_;
     if (uitgesteld_) {
         std::optional<std::string> teruggelezen;
         if (!NieuweLijst(fd, teruggelezen))
             return -1;
-        systeem_.fchmod(fd, beoordeeld_);
-    }
-    struct stat st {};
-    if (systeem_.fstat(fd, &st) != 0)
+    } else if (systeem_.fstat(fd, &st) != 0) {
         return errno;
-    // A write by a process that may not keep them clears the set-user-id
-    // bit, and the set-group-id bit where the group may execute.
-    if ((st.st_mode & 07777) != beoordeeld_) {
+    } else {
+        geven = (st.st_mode & 07777) != beoordeeld_;
+    }
+    if (geven) {
         systeem_.fchmod(fd, beoordeeld_);
         if (systeem_.fstat(fd, &st) != 0)
             return errno;

@@ -36,37 +36,43 @@ public:
     mode_t Aanmaakmodus(const std::string& map, int mapfd, const struct stat& mapstat, bool andereGroep = false) const;
 
     // Gives the new file (`fd`, as `nieuw` describes it, before a byte is
-    // written) the old one's owner and group where the saver may give them,
-    // its access list (where the owner or the group stay the saver's, one
-    // that gives the old ones what they had), its mode and its other
-    // attributes. Each of those calls is a try, whatever it answers; what
-    // counts is what the new file grants afterwards, as the file system
-    // shows it (its fstat, its access list read back): 0 where it grants the
-    // old owner, the old and the new group, every user and group an access
-    // list names, the saver and everyone else the reading and writing the
-    // old one did; -1 where it does not (the save is refused with
-    // FoutRechten); the errno of an fstat that fails.
+    // written; made with the permission bits `gevraagd`) the old one's
+    // owner and group where the saver may give them, its access list (where
+    // the owner or the group stay the saver's, one that gives the old ones
+    // what they had), its mode and its other attributes. Each of those
+    // calls is a try, whatever it answers; what counts is what the new file
+    // grants afterwards, as the file system shows it (its fstat, its access
+    // list read back): 0 where it grants the old owner, the old and the new
+    // group, every user and group an access list names, the saver and
+    // everyone else the reading and writing the old one did; -1 where it
+    // does not (the save is refused with FoutRechten); the errno of an
+    // fstat that fails. Where the file system made the file with group or
+    // others bits beyond `gevraagd`, -1 before any of those calls where the
+    // file as made grants anyone but the saver more than the old one: they
+    // may hold it open already.
     //
     // Where the old file's list could not be read, -1 too; unless every read
     // of the new file's list fails with that same error (the file system
     // answers so for every file and shows no list of any; never where a
     // read of either list met a list too large, or a lack of memory, at any
     // step): one that is answered or fails otherwise refuses the save, here
-    // or in Nagaan. The new file then grants no one but its owner anything
-    // until Nagaan gives it the mode chosen here: one that, as it shows its
-    // owner and group now, grants everyone what the old file did; none
-    // does, -1 before a byte is written. Where the file system keeps a mode
-    // of its own, it is judged as it shows. Its other attributes that cannot
-    // be listed or read are not copied, and decide nothing. An id this
-    // process's user namespace does not map names no one who could be given
-    // rights here and is left out.
-    int Overnemen(int fd, const struct stat& nieuw);
+    // or in Nagaan. The new file is then given its owner's bits alone until
+    // Nagaan gives it the mode chosen here; where it then shows more (a
+    // mount adds bits to a mode it is given, or keeps one of its own) and
+    // that grants everyone what the old one did, it keeps that. The mode
+    // chosen is one that, with the bits the file system added, grants
+    // everyone what the old file did as the new one shows its owner and
+    // group; none does, -1 before a byte is written. Its other attributes
+    // that cannot be listed or read are not copied, and decide nothing. An
+    // id this process's user namespace does not map names no one who could
+    // be given rights here and is left out.
+    int Overnemen(int fd, const struct stat& nieuw, mode_t gevraagd);
 
     // After the bytes were written: the new file judged again as Overnemen
     // judged it (0, -1, or the errno of an fstat that fails). A write may
     // clear set-id bits: the mode judged is given back first. Where no list
     // could be read, the file gets the mode judged for it only now, after a
-    // read of its list that still fails so.
+    // read of its list that still fails so. The mode is given once.
     int Nagaan(int fd);
 
 private:

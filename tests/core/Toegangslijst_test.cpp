@@ -378,7 +378,8 @@ std::string Inhoud(const fs::path& pad)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Saves as `g` with the umask `masker`: 0, or 1 with the error on stderr.
+// Saves as `g` with the umask `masker`: 0; 1 refused for the rights; 2
+// another failure, with the error on stderr.
 int OpslaanAls(const Gebruiker& g, const fs::path& pad, const std::string& inhoud, mode_t masker)
 {
     return Als(g, [&] {
@@ -388,7 +389,7 @@ int OpslaanAls(const Gebruiker& g, const fs::path& pad, const std::string& inhou
             return 0;
         } catch (const Bestandsfout& f) {
             std::fprintf(stderr, "%s\n", f.what());
-            return 1;
+            return f.code() == FoutRechten ? 1 : 2;
         }
     });
 }
@@ -804,6 +805,69 @@ TEST_F(Rechten, TheSavedFileKeepsItsSetIdBits)
 
 namespace {
 
+// A mount that keeps no attributes, answering every question of them with an
+// I/O error, and adds the group's search bit to every mode it is given
+// (bindfs --chmod-filter=g+x); it counts the modes given once a byte is
+// written.
+class Zoekbit : public Bestandssysteem {
+public:
+    ssize_t write(int fd, const void* data, std::size_t n) override
+    {
+        geschreven_ = true;
+        return Bestandssysteem::write(fd, data, n);
+    }
+    int fchmod(int fd, mode_t modus) override
+    {
+        naSchrijven += geschreven_;
+        return Bestandssysteem::fchmod(fd, modus | 010);
+    }
+    int fsetxattr(int, const char*, const void*, std::size_t, int) override { return Faal(); }
+    int fremovexattr(int, const char*) override { return Faal(); }
+    ssize_t fgetxattr(int, const char*, void*, std::size_t) override { return Faal(); }
+    ssize_t lgetxattr(const char*, const char*, void*, std::size_t) override { return Faal(); }
+    ssize_t llistxattr(const char*, char*, std::size_t) override { return Faal(); }
+
+    int naSchrijven = 0;
+
+private:
+    static int Faal()
+    {
+        errno = EIO;
+        return -1;
+    }
+    bool geschreven_ = false;
+};
+
+}  // namespace
+
+// Where no list can be read, the mode judged is given once after the write,
+// also where the file then shows another (the mount adds a bit of its own):
+// a member of the group of root's file (0660) saves it, and the same people
+// may read and write it.
+TEST_F(Rechten, WhereTheModeFollowsTheWriteItIsGivenOnce)
+{
+    const fs::path pad = Klas(0771, false, "map");
+    ASSERT_EQ(::chown(pad.c_str(), 0, 0), 0);
+    const auto voor = Wie(pad);
+    const Gebruiker lid{"a member of root's group", 1007, Gebruikers, {Gebruikers, Docenten, 0}};
+    EXPECT_EQ(Als(lid,
+                  [&] {
+                      Zoekbit systeem;
+                      try {
+                          SchrijfBestandVeilig(pad.string(), "nieuw", systeem);
+                      } catch (const Bestandsfout& f) {
+                          std::fprintf(stderr, "%s\n", f.what());
+                          return 99;
+                      }
+                      return systeem.naSchrijven;
+                  }),
+              1);
+    EXPECT_EQ(Inhoud(pad), "nieuw");
+    EXPECT_EQ(Wie(pad), voor);
+}
+
+namespace {
+
 // A folder mounted through FUSE by a program of this test (bindfs, rclone)
 // for as long as it lives: unmounted, and its program ended, also when the
 // test fails.
@@ -874,11 +938,16 @@ bool Heeft(const char* programma)
 // forces one owner on every file (bindfs --force-user), which lets no one
 // else give a group or a mode, saved by a colleague in a folder that gives
 // the group (set-group-id) with a umask that keeps the group's bits, the
-// temporary file made with the old file's bits. No temporary file stays.
-// With its write cache rclone writes the file to the drive seconds after
-// its close, and not at all when unmounted before (it stays in the cache):
-// there the mount is asked, not the folder behind it.
-TEST_F(Rechten, ASaveThroughAMountThatKeepsNoRightsGoesOn)
+// temporary file made with the old file's bits; one that shows every file
+// readable by its group and others (bindfs --perms=go+r), the owner's file
+// keeping the owner, group and mode it shows. Through a mount that makes
+// every new file readable by others (bindfs --create-with-perms=o+r), the
+// owner's save of a file they may not read is refused, the file as it was.
+// No temporary file stays. With its write cache rclone writes the file to
+// the drive seconds after its close, and not at all when unmounted before
+// (it stays in the cache): there the mount is asked, not the folder behind
+// it.
+TEST_F(Rechten, ASaveThroughAMountGoesOnWhereItOpensTheFileToNoOneNew)
 {
     if (::access("/dev/fuse", R_OK | W_OK) != 0)
         GTEST_SKIP() << "no FUSE here";
@@ -894,6 +963,7 @@ TEST_F(Rechten, ASaveThroughAMountThatKeepsNoRightsGoesOn)
         mode_t masker;
         bool meteen;  // the folder behind the mount holds the bytes at once
         bool getoond;  // the saved file shows the owner, group and mode the old one showed
+        bool bewaard = true;  // else refused for the rights, the file as it was
     } gevallen[] = {
         {"rclone", "rclone", {"--config", "/dev/null"}, &Root, 0, 0, 0644, 0777, 022, true, true},
         {"rclone with a write cache", "rclone", {"--config", "/dev/null", "--vfs-cache-mode", "writes"}, &Root, 0, 0,
@@ -903,6 +973,10 @@ TEST_F(Rechten, ASaveThroughAMountThatKeepsNoRightsGoesOn)
          true, false},
         {"bindfs --force-user", "bindfs", {"--force-user=" + std::to_string(Eigenaar.uid)}, &Collega, Eigenaar.uid,
          Docenten, 0660, 02777, 002, true, true},
+        {"bindfs --perms=go+r", "bindfs", {"--perms=go+r"}, &Eigenaar, Eigenaar.uid, Docenten, 0640, 0777, 022, true,
+         true},
+        {"bindfs --create-with-perms=o+r", "bindfs", {"--create-with-perms=o+r"}, &Eigenaar, Eigenaar.uid, Docenten,
+         0640, 0777, 022, true, true, false},
     };
     int n = 0;
     std::string nietGeprobeerd;
@@ -936,9 +1010,12 @@ TEST_F(Rechten, ASaveThroughAMountThatKeepsNoRightsGoesOn)
             }
             struct stat voor {}, na {};
             ASSERT_EQ(::stat((op / "klas.vlk").c_str(), &voor), 0);
-            EXPECT_EQ(OpslaanAls(*g.opslaander, op / "klas.vlk", "nieuw", g.masker), 0);
-            EXPECT_EQ(Inhoud(op / "klas.vlk"), "nieuw");
+            EXPECT_EQ(OpslaanAls(*g.opslaander, op / "klas.vlk", "nieuw", g.masker), g.bewaard ? 0 : 1);
+            EXPECT_EQ(Inhoud(op / "klas.vlk"), g.bewaard ? "nieuw" : "oud");
             ASSERT_EQ(::stat((op / "klas.vlk").c_str(), &na), 0);
+            if (!g.bewaard) {
+                EXPECT_EQ(na.st_ino, voor.st_ino);
+            }
             if (g.getoond) {
                 EXPECT_EQ(na.st_uid, voor.st_uid);
                 EXPECT_EQ(na.st_gid, voor.st_gid);
@@ -946,7 +1023,7 @@ TEST_F(Rechten, ASaveThroughAMountThatKeepsNoRightsGoesOn)
             }
         }
         if (g.meteen) {
-            EXPECT_EQ(Inhoud(map / "klas.vlk"), "nieuw");
+            EXPECT_EQ(Inhoud(map / "klas.vlk"), g.bewaard ? "nieuw" : "oud");
         }
         std::vector<std::string> namen;
         for (const auto& e : fs::directory_iterator(map))
@@ -1235,7 +1312,8 @@ private:
 // attributes and answers every question of them (read, list, set, remove;
 // by name and through a descriptor) with `attribuutFout`; one that answers
 // a change of group but makes none (`groepVast`); one that removes no file
-// (`unlinkFout`).
+// (`unlinkFout`); one that adds permission bits of its own to each file it
+// makes (`aanmaakBits`), or to every mode it is given (`modusBits`).
 struct Storing {
     gid_t nieuweGroep = static_cast<gid_t>(-1);
     int namenFout = 0;
@@ -1244,6 +1322,7 @@ struct Storing {
     int attribuutFout = 0;
     bool groepVast = false;
     int unlinkFout = 0;
+    mode_t aanmaakBits = 0, modusBits = 0;
 };
 
 // The real calls, as `storing` changes them; at each moment of the
@@ -1252,7 +1331,8 @@ struct Storing {
 // the rename. What it could open beyond what the old file gave it (`mag`) is
 // noted, but at the first file made where its group is not the old one's
 // (`oudeGroep`): that group is the file server's choice, known only once
-// the file is there.
+// the file is there; and, on a mount that adds bits of its own, before a byte
+// is written: what such bits let in is judged by what it reads.
 class Gluurmomenten : public Bestandssysteem {
 public:
     struct Toeziener {
@@ -1278,6 +1358,11 @@ public:
                 errno = fout;
                 return -1;
             }
+            if (storing_.aanmaakBits) {
+                struct stat gemaakt {};
+                Bestandssysteem::fstat(fd, &gemaakt);
+                Bestandssysteem::fchmod(fd, (gemaakt.st_mode & 07777) | storing_.aanmaakBits);
+            }
             const bool eerste = momenten.empty();
             struct stat st {};
             const bool andereGroep = Bestandssysteem::fstat(fd, &st) == 0 && st.st_gid != oudeGroep_;
@@ -1301,7 +1386,7 @@ public:
     }
     int fchmod(int fd, mode_t modus) override
     {
-        const int r = Bestandssysteem::fchmod(fd, modus);
+        const int r = Bestandssysteem::fchmod(fd, modus | storing_.modusBits);
         Kijk("fchmod");
         return r;
     }
@@ -1367,6 +1452,7 @@ private:
             return;
         const int fout = errno;
         momenten.push_back(moment);
+        vrij = vrij || ((storing_.aanmaakBits || storing_.modusBits) && !geschreven_);
         for (const Toeziener& t : toezieners_)
             if (const unsigned r = t.gluurder->Opent(tijdelijk_) & ~t.mag; r && !vrij)
                 geopend += moment + ": " + t.gluurder->wie + " (" + std::to_string(r) + "); ";
@@ -1415,7 +1501,8 @@ enum class Naam { Eigen, RelatieveKoppeling, AbsoluteKoppeling };
 // The file, its folder in `basis` (`nummer` tells it apart), saved through
 // `naam` with everyone but the saver looking at every moment: no one opens
 // it for more than the old file gave them (but the first file made with a
-// group of the file server's choosing, which goes unwritten), no one reads a
+// group of the file server's choosing, which goes unwritten, and on a mount
+// that adds bits of its own any file before a byte is in it), no one reads a
 // byte of it the old file did not let them read, and the same people may
 // read and write the file as before; saved by its owner, it keeps its owner
 // and mode, and its group where she may give it. No byte is written before
@@ -1785,6 +1872,53 @@ TEST_F(Rechten, WhereNoListCanBeReadTheModeIsJudgedBeforeTheMarks)
             geval("the saver's own group", Eigenaar, Docenten, {.attribuutFout = EIO}, true);
             geval("the group given by the saver", Juf, Gebruikers, {.attribuutFout = EIO}, true);
         }
+    int n = 0;
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        Gluren(g, tijdelijk.pad(), Naam::Eigen, std::to_string(n++));
+    }
+}
+
+// A mount that adds permission bits of its own: to each file it makes (a
+// file server that forces them on new files), with access lists readable
+// and with none; or to every mode it is given, also both ways. The owner
+// saves a file of her own group. Where the added bits let in someone the old
+// file keeps out, the save is refused before a byte is written, also where
+// the temporary file cannot be removed, and no one the old file keeps out
+// reads a byte of whatever they opened at any moment; where the old file
+// grants those bits already, it is saved with its owner, group and mode,
+// its set-id bits too.
+TEST_F(Rechten, BitsAMountAddsOpenTheMarksToNoOneTheOldFileKeepsOut)
+{
+    if (const std::string waarom = WaaromGeenLijsten(tijdelijk.pad()); !waarom.empty())
+        GTEST_SKIP() << waarom;
+    std::vector<Gluurgeval> gevallen;
+    for (const mode_t groep : {0, 2, 4, 6})
+        for (const mode_t overig : {0, 2, 4, 6})
+            for (const mode_t bits : {0004, 0040, 0044}) {
+                const mode_t modus = 0600 | groep << 3 | overig;
+                const bool bewaard = (bits & ~modus) == 0;
+                const auto geval = [&](const std::string& hoe, Storing storing) {
+                    char wat[64];
+                    std::snprintf(wat, sizeof wat, "mode %04o, bits %03o added ", static_cast<unsigned>(modus),
+                                  static_cast<unsigned>(bits));
+                    gevallen.push_back({wat + hoe, &Eigenaar, nullptr, Eigenaar.uid, Docenten, 0755, modus, Docenten,
+                                        false, {}, storing, bewaard, !bewaard});
+                    if (!bewaard) {
+                        storing.unlinkFout = EIO;
+                        gevallen.push_back({wat + hoe + ", no file removed", &Eigenaar, nullptr, Eigenaar.uid,
+                                            Docenten, 0755, modus, Docenten, false, {}, storing, false, true});
+                    }
+                };
+                geval("at the make", {.aanmaakBits = bits});
+                geval("at the make, no list readable", {.attribuutFout = EIO, .aanmaakBits = bits});
+                geval("to every mode", {.modusBits = bits});
+                geval("to every mode, no list readable", {.attribuutFout = EIO, .modusBits = bits});
+            }
+    // Bits the old file grants already, where its owner's alone show them:
+    // its set-user-id bit stays.
+    gevallen.push_back({"mode 04644, bits 044 added to every mode, no list readable", &Eigenaar, nullptr, Eigenaar.uid,
+                        Docenten, 0755, 04644, Docenten, false, {}, {.attribuutFout = EIO, .modusBits = 0044}, true});
     int n = 0;
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.wat);
