@@ -495,17 +495,14 @@ int Rechtenovername::Nagaan(int fd)
     // set-user-id bit, and the set-group-id bit where the group may
     // execute: the mode judged is given back. Either way it is given once.
     struct stat st {};
-    bool geven = uitgesteld_;
     if (uitgesteld_) {
         std::optional<std::string> teruggelezen;
         if (!NieuweLijst(fd, teruggelezen))
             return -1;
     } else if (systeem_.fstat(fd, &st) != 0) {
         return errno;
-    } else {
-        geven = (st.st_mode & 07777) != beoordeeld_;
     }
-    if (geven) {
+    if (uitgesteld_ || (st.st_mode & 07777) != beoordeeld_) {
         systeem_.fchmod(fd, beoordeeld_);
         if (systeem_.fstat(fd, &st) != 0)
             return errno;

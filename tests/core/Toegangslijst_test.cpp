@@ -805,69 +805,6 @@ TEST_F(Rechten, TheSavedFileKeepsItsSetIdBits)
 
 namespace {
 
-// A mount that keeps no attributes, answering every question of them with an
-// I/O error, and adds the group's search bit to every mode it is given
-// (bindfs --chmod-filter=g+x); it counts the modes given once a byte is
-// written.
-class Zoekbit : public Bestandssysteem {
-public:
-    ssize_t write(int fd, const void* data, std::size_t n) override
-    {
-        geschreven_ = true;
-        return Bestandssysteem::write(fd, data, n);
-    }
-    int fchmod(int fd, mode_t modus) override
-    {
-        naSchrijven += geschreven_;
-        return Bestandssysteem::fchmod(fd, modus | 010);
-    }
-    int fsetxattr(int, const char*, const void*, std::size_t, int) override { return Faal(); }
-    int fremovexattr(int, const char*) override { return Faal(); }
-    ssize_t fgetxattr(int, const char*, void*, std::size_t) override { return Faal(); }
-    ssize_t lgetxattr(const char*, const char*, void*, std::size_t) override { return Faal(); }
-    ssize_t llistxattr(const char*, char*, std::size_t) override { return Faal(); }
-
-    int naSchrijven = 0;
-
-private:
-    static int Faal()
-    {
-        errno = EIO;
-        return -1;
-    }
-    bool geschreven_ = false;
-};
-
-}  // namespace
-
-// Where no list can be read, the mode judged is given once after the write,
-// also where the file then shows another (the mount adds a bit of its own):
-// a member of the group of root's file (0660) saves it, and the same people
-// may read and write it.
-TEST_F(Rechten, WhereTheModeFollowsTheWriteItIsGivenOnce)
-{
-    const fs::path pad = Klas(0771, false, "map");
-    ASSERT_EQ(::chown(pad.c_str(), 0, 0), 0);
-    const auto voor = Wie(pad);
-    const Gebruiker lid{"a member of root's group", 1007, Gebruikers, {Gebruikers, Docenten, 0}};
-    EXPECT_EQ(Als(lid,
-                  [&] {
-                      Zoekbit systeem;
-                      try {
-                          SchrijfBestandVeilig(pad.string(), "nieuw", systeem);
-                      } catch (const Bestandsfout& f) {
-                          std::fprintf(stderr, "%s\n", f.what());
-                          return 99;
-                      }
-                      return systeem.naSchrijven;
-                  }),
-              1);
-    EXPECT_EQ(Inhoud(pad), "nieuw");
-    EXPECT_EQ(Wie(pad), voor);
-}
-
-namespace {
-
 // A folder mounted through FUSE by a program of this test (bindfs, rclone)
 // for as long as it lives: unmounted, and its program ended, also when the
 // test fails.
@@ -1905,9 +1842,10 @@ TEST_F(Rechten, BitsAMountAddsOpenTheMarksToNoOneTheOldFileKeepsOut)
                     gevallen.push_back({wat + hoe, &Eigenaar, nullptr, Eigenaar.uid, Docenten, 0755, modus, Docenten,
                                         false, {}, storing, bewaard, !bewaard});
                     if (!bewaard) {
-                        storing.unlinkFout = EIO;
-                        gevallen.push_back({wat + hoe + ", no file removed", &Eigenaar, nullptr, Eigenaar.uid,
-                                            Docenten, 0755, modus, Docenten, false, {}, storing, false, true});
+                        Gluurgeval vast = gevallen.back();
+                        vast.wat += ", no file removed";
+                        vast.storing.unlinkFout = EIO;
+                        gevallen.push_back(std::move(vast));
                     }
                 };
                 geval("at the make", {.aanmaakBits = bits});
@@ -1924,6 +1862,33 @@ TEST_F(Rechten, BitsAMountAddsOpenTheMarksToNoOneTheOldFileKeepsOut)
         SCOPED_TRACE(g.wat);
         Gluren(g, tijdelijk.pad(), Naam::Eigen, std::to_string(n++));
     }
+}
+
+// Where no list can be read, the mode judged is given once after the write,
+// also where the file then shows another (the mount adds the group's search
+// bit to every mode, as bindfs --chmod-filter=g+x): a member of the group of
+// root's file (0660) saves it, and the same people may read and write it.
+TEST_F(Rechten, WhereTheModeFollowsTheWriteItIsGivenOnce)
+{
+    const fs::path pad = Klas(0771, false, "map");
+    ASSERT_EQ(::chown(pad.c_str(), 0, 0), 0);
+    const auto voor = Wie(pad);
+    const Gebruiker lid{"a member of root's group", 1007, Gebruikers, {Gebruikers, Docenten, 0}};
+    EXPECT_EQ(Als(lid,
+                  [&] {
+                      Gluurmomenten systeem({}, {.attribuutFout = EIO, .modusBits = 010}, 0);
+                      try {
+                          SchrijfBestandVeilig(pad.string(), "nieuw", systeem);
+                      } catch (const Bestandsfout& f) {
+                          std::fprintf(stderr, "%s\n", f.what());
+                          return 99;
+                      }
+                      const auto& m = systeem.momenten;
+                      return static_cast<int>(std::count(std::find(m.begin(), m.end(), "written"), m.end(), "fchmod"));
+                  }),
+              1);
+    EXPECT_EQ(Inhoud(pad), "nieuw");
+    EXPECT_EQ(Wie(pad), voor);
 }
 
 // The same on a real mount that gives each new file its folder's group
